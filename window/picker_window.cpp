@@ -83,6 +83,10 @@ int RunPicker(InitHook init, EventHook handle)
     // X server to confirm it has read the last (a round trip, handed between
     // threads); sent in the request itself they need no answer.
     qputenv("QT_XCB_NO_MITSHM", "1");
+    // Docks and task bars match the window with its menu entry by these
+    // names: the desktop file's on Wayland, the window class on X11.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PALETTE_APP_ID));
+    QCoreApplication::setApplicationName(QStringLiteral(PALETTE_APP_ID));
     if (!QCoreApplication::instance())
         application = std::make_unique<QApplication>(fixedArgc, fixedArgv);
     OpenPickerWindow();

@@ -4,6 +4,8 @@ The binaries come from the environment that CTest sets:
 PALETTE_BIN (color-palette), PALETTE_NO_HOOKS_BIN (the window without a
 controller) and PALETTE_EVENT_LOG_BIN (a controller that prints each event).
 """
+import configparser
+import glob
 import os
 import subprocess
 import unittest
@@ -56,6 +58,18 @@ class PickerTestCase(unittest.TestCase):
 
 
 class WindowTest(PickerTestCase):
+    def test_window_class_is_the_menu_entrys(self):
+        # Docks group the window with its launcher by the desktop entry's StartupWMClass.
+        (entry_path,) = glob.glob(os.path.join(os.path.dirname(__file__), "..", "..", "data", "*.desktop"))
+        entry = configparser.ConfigParser(interpolation=None)
+        entry.read(entry_path, encoding="utf-8")
+        app_id = os.path.basename(entry_path)[:-len(".desktop")]
+        self.assertEqual(entry["Desktop Entry"]["StartupWMClass"], app_id)
+        window = self.open(PALETTE)
+        wm_class = self.x.run(["xprop", "-id", str(window.wid), "WM_CLASS"])
+        self.assertEqual(wm_class.split("=", 1)[1].strip(), f'"color-palette", "{app_id}"')
+        self.assertEqual(self.x.title(window.wid), "Color Palette")
+
     def test_title_size_and_centring(self):
         window = self.open(PALETTE)
         self.assertEqual(self.x.title(window.wid), "Color Palette")
