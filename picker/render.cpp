@@ -3,8 +3,9 @@
 #include "color/color_model.h"
 #include "window/control_numbers.h"
 #include "window/controls.h"
-#include "window/drawing.h"
+#include "raster/drawing.h"
 #include "window/picker_types.h"
+#include "window/button_face.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 // The picker's window with a controller that only writes each control event
 // to stdout, one line each: "control kind x y buttons". "ready" follows
 // start-up.
-#include "window/picker_window.h"
+#include "window/run_picker.h"
 
 #include <cstdio>
 

@@ -1,7 +1,8 @@
 #include "picker_fixture.h"
 
-#include "window/picker_window.h"
-#include "window/picker_window_testing.h"
+#include "window/run_picker.h"
+#include "window/wait_for_event.h"
+#include "window/run_picker_testing.h"
 
 #include <QTest>
 #include <QWidget>

@@ -3,9 +3,10 @@
 
 #include "window/control_numbers.h"
 #include "window/controls.h"
-#include "window/drawing.h"
-#include "window/picker_window.h"
-#include "window/picker_window_testing.h"
+#include "raster/drawing.h"
+#include "window/run_picker.h"
+#include "window/wait_for_event.h"
+#include "window/run_picker_testing.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -2,11 +2,12 @@
 // operations on them.
 #include "picker_fixture.h"
 
+#include "raster/canvas_registry.h"
+#include "raster/drawing.h"
 #include "window/control_numbers.h"
 #include "window/control_registry.h"
 #include "window/controls.h"
-#include "window/drawing.h"
-#include "window/picker_window_widget.h"
+#include "window/widgets/picker_window.h"
 
 #include <QGroupBox>
 #include <QLabel>
