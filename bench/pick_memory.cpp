@@ -6,8 +6,8 @@
 #include "picker/controller.h"
 #include "window/control_numbers.h"
 #include "window/run_picker.h"
-#include "window/wait_for_event.h"
 #include "window/run_picker_testing.h"
+#include "window/wait_for_event.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,6 +1,7 @@
 #include "raster/surface.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 namespace palette {
@@ -15,6 +16,7 @@ Surface::Surface(std::int32_t width, std::int32_t height, PackedRgb fill)
 
 PackedRgb Surface::Pixel(std::int32_t x, std::int32_t y) const
 {
+    assert(x >= 0 && x < m_width);
     return FromPixelWord(Row(y)[x]);
 }
 

@@ -9,6 +9,7 @@
 
 #include "color/color_model.h"
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -29,16 +30,21 @@ public:
 
     std::int32_t Width() const { return m_width; }
     std::int32_t Height() const { return m_height; }
-    bool Contains(std::int32_t x, std::int32_t y) const
-    {
-        return x >= 0 && y >= 0 && x < m_width && y < m_height;
-    }
 
     // The pixel at (x, y), which must lie inside.
     PackedRgb Pixel(std::int32_t x, std::int32_t y) const;
 
-    std::uint32_t* Row(std::int32_t y) { return m_words.data() + std::size_t(y) * std::size_t(m_width); }
-    const std::uint32_t* Row(std::int32_t y) const { return m_words.data() + std::size_t(y) * std::size_t(m_width); }
+    // Row y, which must lie inside: a wrong row would write past the buffer.
+    std::uint32_t* Row(std::int32_t y)
+    {
+        assert(y >= 0 && y < m_height);
+        return m_words.data() + std::size_t(y) * std::size_t(m_width);
+    }
+    const std::uint32_t* Row(std::int32_t y) const
+    {
+        assert(y >= 0 && y < m_height);
+        return m_words.data() + std::size_t(y) * std::size_t(m_width);
+    }
     const std::uint32_t* Bits() const { return m_words.data(); }
 
     // The rows that drawing on a canvas may have changed since they were last

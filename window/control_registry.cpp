@@ -1,8 +1,8 @@
 #include "window/control_registry.h"
 
+#include "window/event_queue.h"
 #include "window/widgets/canvas_widget.h"
 #include "window/widgets/edit_field_widget.h"
-#include "window/event_queue.h"
 #include "window/widgets/frame_widget.h"
 #include "window/widgets/label_widget.h"
 

@@ -88,6 +88,7 @@ int RunPicker(InitHook init, EventHook handle)
     // X server to confirm it has read the last (a round trip, handed between
     // threads); sent in the request itself they need no answer.
     qputenv("QT_XCB_NO_MITSHM", "1");
+    // Tests and benchmarks run the whole loop inside an application of their own.
     if (!QCoreApplication::instance())
         application = std::make_unique<QApplication>(fixedArgc, fixedArgv);
     OpenPickerWindow();
