@@ -1,8 +1,10 @@
 #include "icon_pictures.h"
 
 #include "picker/render.h"
+#include "raster/canvas_registry.h"
+#include "raster/drawing.h"
+#include "window/button_face.h"
 #include "window/control_numbers.h"
-#include "window/drawing.h"
 #include "window/picker_types.h"
 
 namespace palette {
