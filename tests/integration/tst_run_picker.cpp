@@ -9,6 +9,7 @@
 #include "window/run_picker.h"
 #include "window/run_picker_testing.h"
 
+#include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -92,6 +93,9 @@ void TestRunPicker::runFromStartUpToClose()
     watchdog.start(20000);
 
     QCOMPARE(RunPicker(InitPickerViews, HandleControlEvent), 0);
+    // The names by which docks match the window with its menu entry.
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(PALETTE_APP_ID));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral(PALETTE_APP_ID));
 
     QStringList expected;
     for (const Step& step : steps)
