@@ -22,6 +22,8 @@ CANVASES = [(5, 15, 257, 257), (275, 15, 28, 257), (415, 25, 70, 35)] + [
 
 
 class PickerTestCase(unittest.TestCase):
+    maxDiff = None
+
     def open(self, binary):
         """A fresh X session with `binary` started in it and its window framed."""
         self.x = XSession()
@@ -50,9 +52,9 @@ class PickerTestCase(unittest.TestCase):
         return shot.colors(self.window.client_x + x, self.window.client_y + y, width, height)
 
     def assert_closes_cleanly(self):
-        self.assertEqual(self.app.wait(), 0)
-        self.assertEqual(self.app.stdout(), "")
-        self.assertEqual(self.app.stderr(), "")
+        # One comparison, so that a failure shows what the program wrote (a leak report, say).
+        code = self.app.wait()
+        self.assertEqual((code, self.app.stdout(), self.app.stderr()), (0, "", ""))
 
 
 class WindowTest(PickerTestCase):
