@@ -5,6 +5,7 @@
 #include "window/drawing.h"
 #include "window/picker_window_testing.h"
 #include "window/picker_window_widget.h"
+#include "window/quiet_display_loss.h"
 #include "window/quiet_messages.h"
 
 #include <QApplication>
@@ -85,6 +86,9 @@ int RunPicker(InitHook init, EventHook handle)
     qputenv("QT_XCB_NO_MITSHM", "1");
     if (!QCoreApplication::instance())
         application = std::make_unique<QApplication>(fixedArgc, fixedArgv);
+    // Declared after the application, so that it lets go before the connection closes.
+    QuietDisplayLoss displayLoss;
+    displayLoss.Watch();
     OpenPickerWindow();
     quiet.SetExitOnFatal(false);
 

@@ -5,6 +5,7 @@ PALETTE_BIN (color-palette), PALETTE_NO_HOOKS_BIN (the window without a
 controller) and PALETTE_EVENT_LOG_BIN (a controller that prints each event).
 """
 import os
+import signal
 import subprocess
 import unittest
 
@@ -201,6 +202,28 @@ class EventTest(PickerTestCase):
         self.assertEqual(self.events(), ["0 OtherKind 95 85 0", "0 OtherKind 95 85 0", "0 LeftButtonDown 95 85 1",
                                          "0 OtherKind 95 85 0", "19 TextChange 0 0 0"])
         other.process.kill()
+
+
+class DisplayLossTest(PickerTestCase):
+    """A display that goes away ends the session: code 0 and not a word, wherever it happens."""
+
+    def test_server_ends_while_idle(self):
+        for name, signal_number in (("killed", signal.SIGKILL), ("ended", signal.SIGTERM)):
+            with self.subTest(server=name):
+                self.open(PALETTE)
+                self.x.end_server(signal_number)
+                self.assert_closes_cleanly()
+
+    def test_server_killed_mid_drag(self):
+        self.open(PALETTE)
+        swatch = self.client_pixels(415, 60, 70, 35)
+        # Back and forth across the field (client 5, 15 to 261, 271), long enough to outlast the server.
+        points = [self.at(15 + (i * 37) % 230, 25 + (i * 53) % 230) for i in range(500)]
+        drag = self.x.start_drag(points)
+        self.x.poll(lambda: self.client_pixels(415, 60, 70, 35) != swatch, "the drag does not reach the picker")
+        self.assertIsNone(drag.poll(), "the drag is still going when the server goes")
+        self.x.end_server()
+        self.assert_closes_cleanly()
 
 
 class NoWindowTest(unittest.TestCase):
