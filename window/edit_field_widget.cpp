@@ -2,10 +2,13 @@
 
 #include "window/event_queue.h"
 #include "window/panel_free_style.h"
+#include "window/server_focus.h"
 
 #include <QFocusEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
+
+#include <utility>
 
 namespace palette {
 
@@ -25,15 +28,24 @@ EditFieldWidget::EditFieldWidget(std::int32_t number, const QString& text, QWidg
 void EditFieldWidget::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
+    const bool wasAwayForAMoment = std::exchange(m_awayForAMoment, false);
+    if (event->reason() != Qt::PopupFocusReason && !wasAwayForAMoment)
         PickerEvents().PushControl(m_number, ControlEventKind::OtherKind);
 }
 
 void EditFieldWidget::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
-        PickerEvents().PushControl(m_number, ControlEventKind::FocusLost);
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    // After a grab such as the menu's, Qt waits only briefly for the focus to
+    // come back before it deactivates the window. Under load it gives up too
+    // soon; the server still has the focus here, so the user has not left.
+    if (event->reason() == Qt::ActiveWindowFocusReason && ServerFocusIsOurs()) {
+        m_awayForAMoment = true;
+        return;
+    }
+    PickerEvents().PushControl(m_number, ControlEventKind::FocusLost);
 }
 
 void EditFieldWidget::paintEvent(QPaintEvent* event)

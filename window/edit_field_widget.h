@@ -27,6 +27,8 @@ protected:
 
 private:
     std::int32_t m_number = 0;
+    // Qt took the focus away while the server kept it here: its return is no news either.
+    bool m_awayForAMoment = false;
     FieldBackground m_background;
 };
 

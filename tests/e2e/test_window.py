@@ -2,7 +2,8 @@
 
 The binaries come from the environment that CTest sets:
 PALETTE_BIN (color-palette), PALETTE_NO_HOOKS_BIN (the window without a
-controller) and PALETTE_EVENT_LOG_BIN (a controller that prints each event).
+controller), PALETTE_EVENT_LOG_BIN (a controller that prints each event) and
+PALETTE_GRAB_KEYBOARD_BIN (holds a keyboard grab for a while).
 """
 import os
 import signal
@@ -14,6 +15,7 @@ from xsession import XSession
 PALETTE = os.environ.get("PALETTE_BIN", "")
 NO_HOOKS = os.environ.get("PALETTE_NO_HOOKS_BIN", "")
 EVENT_LOG = os.environ.get("PALETTE_EVENT_LOG_BIN", "")
+GRAB_KEYBOARD = os.environ.get("PALETTE_GRAB_KEYBOARD_BIN", "")
 TITLE = "^Color Palette$"
 WHITE = b"\xff\xff\xff"
 
@@ -202,6 +204,20 @@ class EventTest(PickerTestCase):
         self.assertEqual(self.events(), ["0 OtherKind 95 85 0", "0 OtherKind 95 85 0", "0 LeftButtonDown 95 85 1",
                                          "0 OtherKind 95 85 0", "19 TextChange 0 0 0"])
         other.process.kill()
+
+    def test_keyboard_grab_elsewhere_does_not_leave_the_field(self):
+        """Another program's grab takes the keyboard but not the focus; Qt
+        deactivates the window once its short wait for the focus runs out,
+        as it does after a context menu on a loaded machine."""
+        self.open_logged()
+        self.x.key("Tab")
+        self.assertEqual(self.events(), ["17 OtherKind 0 0 0"])
+
+        grab = self.x.start([GRAB_KEYBOARD, "1000"])
+        self.x.poll(lambda: grab.stdout() == "grabbed\n" or not grab.alive(), "the grab did not start")
+        self.assertEqual(grab.wait(), 0, "the grab was held and let go")
+        self.x.type("5")
+        self.assertEqual(self.events(), ["17 TextChange 0 0 0"])
 
 
 class DisplayLossTest(PickerTestCase):
