@@ -1,5 +1,5 @@
 #include "picker/controller.h"
-#include "window/picker_window.h"
+#include "window/run_picker.h"
 
 int main()
 {

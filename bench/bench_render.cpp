@@ -1,8 +1,9 @@
 #include "picker/render.h"
+#include "raster/canvas_registry.h"
+#include "raster/drawing.h"
 #include "window/control_numbers.h"
-#include "window/drawing.h"
 #include "window/picker_types.h"
-#include "window/picker_window_testing.h"
+#include "window/run_picker_testing.h"
 
 #include <QApplication>
 

@@ -5,8 +5,9 @@
 
 #include "picker/controller.h"
 #include "window/control_numbers.h"
-#include "window/picker_window.h"
-#include "window/picker_window_testing.h"
+#include "window/run_picker.h"
+#include "window/run_picker_testing.h"
+#include "window/wait_for_event.h"
 
 #include <QApplication>
 #include <QMouseEvent>

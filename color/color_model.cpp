@@ -1,5 +1,7 @@
 #include "color/color_model.h"
 
+#include "color/clamp_component.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,8 +36,6 @@ std::int32_t Rounded(double v)
 }
 
 std::int32_t Truncated(float v) { return ToInt32(std::trunc(double(v))); }
-
-std::int32_t ClampComponent(std::int32_t v) { return std::clamp(v, 0, 255); }
 
 // Written so that NaN lands on 0.
 float ClampArgument(float v) { return v > 255.0f ? 255.0f : (v >= 0.0f ? v : 0.0f); }

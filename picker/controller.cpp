@@ -1,5 +1,6 @@
 #include "picker/controller.h"
 
+#include "color/clamp_component.h"
 #include "color/color_model.h"
 #include "picker/render.h"
 #include "window/control_numbers.h"
@@ -11,8 +12,6 @@
 namespace palette {
 
 namespace {
-
-std::int32_t ClampToByte(std::int32_t value) { return std::clamp(value, 0, 255); }
 
 struct RgbField {
     std::int32_t control;
@@ -84,7 +83,7 @@ bool ConditionHolds(Condition condition, const ControlEvent& event)
     case Condition::None:
         return true;
     case Condition::LeftButtonHeld:
-        return (event.buttons & 1) != 0;
+        return (event.buttons & LeftButtonBit) != 0;
     }
     return false;
 }
@@ -112,8 +111,8 @@ void HandleControlEvent(const ControlEvent& event)
 
 void PickInField(std::int32_t x, std::int32_t y)
 {
-    pickerState.hue = ClampToByte(x);
-    pickerState.saturation = 255 - ClampToByte(y);
+    pickerState.hue = ClampComponent(x);
+    pickerState.saturation = 255 - ClampComponent(y);
     DrawColorField();
     DrawLightnessBar();
     WriteRgbFields();
@@ -122,7 +121,7 @@ void PickInField(std::int32_t x, std::int32_t y)
 
 void PickOnBar(std::int32_t y)
 {
-    pickerState.lightness = 255 - ClampToByte(y);
+    pickerState.lightness = 255 - ClampComponent(y);
     // The bar sets the swatch too; nothing else on the field depends on lightness.
     DrawLightnessBar();
     WriteRgbFields();
@@ -151,7 +150,7 @@ void RgbFieldChanged(std::int32_t control)
     if (!channel)
         return;
     // Only the channel is clamped: the field keeps the user's text until it loses focus.
-    *channel = ClampToByte(FieldValue(control));
+    *channel = ClampComponent(FieldValue(control));
     RgbToHsl(pickerState.red, pickerState.green, pickerState.blue,
              pickerState.hue, pickerState.lightness, pickerState.saturation);
     DrawColorField();

@@ -1,9 +1,10 @@
 #include "picker/render.h"
 
 #include "color/color_model.h"
+#include "raster/drawing.h"
+#include "window/button_face.h"
 #include "window/control_numbers.h"
 #include "window/controls.h"
-#include "window/drawing.h"
 #include "window/picker_types.h"
 
 #include <algorithm>
@@ -14,6 +15,12 @@ namespace {
 
 constexpr std::int32_t FieldSize = 257;
 constexpr PackedRgb Black = 0;
+// The bar: a black strip whose inner columns carry one line of colour per
+// lightness, and the pointer to its right on the button face.
+constexpr std::int32_t BarStripWidth = 20;
+constexpr std::int32_t BarLineLeft = 1;
+constexpr std::int32_t BarLineRight = BarStripWidth - 2;
+constexpr std::int32_t BarPointerX = BarStripWidth + 2;
 
 // Held within the 32-bit range. Arguments and state may be any 32-bit
 // values; saturating keeps far-off shapes far off instead of overflowing.
@@ -83,15 +90,15 @@ void DrawLightnessBar()
     if (!BeginDrawCanvas(LightnessBar))
         return;
     FillRect(0, 0, FieldSize, FieldSize, ButtonFaceColor());
-    FillRect(0, 0, 20, FieldSize, Black);
+    FillRect(0, 0, BarStripWidth, FieldSize, Black);
     const auto hue = float(pickerState.hue);
     const auto saturation = float(pickerState.saturation);
     for (std::int32_t i = 1; i <= 255; ++i) {
         std::int32_t red, green, blue;
         HslToRgb(hue, float(i), saturation, red, green, blue);
-        DrawLine(1, 256 - i, 18, 256 - i, PackRgb(red, green, blue));
+        DrawLine(BarLineLeft, 256 - i, BarLineRight, 256 - i, PackRgb(red, green, blue));
     }
-    DrawBarPointer(22, FromTop(pickerState.lightness));
+    DrawBarPointer(BarPointerX, FromTop(pickerState.lightness));
     SetLabelBackColor(NewSwatch, StateColor());
     EndDraw();
 }

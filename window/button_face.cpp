@@ -1,5 +1,5 @@
-#include "window/drawing.h"
-#include "window/drawing_testing.h"
+#include "window/button_face.h"
+#include "window/button_face_testing.h"
 
 #include <QGuiApplication>
 #include <QPalette>

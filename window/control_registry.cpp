@@ -1,15 +1,16 @@
 #include "window/control_registry.h"
 
-#include "window/canvas_widget.h"
-#include "window/edit_field_widget.h"
 #include "window/event_queue.h"
-#include "window/frame_widget.h"
-#include "window/label_widget.h"
+#include "window/widgets/canvas_widget.h"
+#include "window/widgets/edit_field_widget.h"
+#include "window/widgets/frame_widget.h"
+#include "window/widgets/label_widget.h"
 
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 
+#include <cmath>
 #include <map>
 
 namespace palette {
@@ -26,9 +27,36 @@ QRect Rect(const ControlRow& control)
     return {control.x, control.y, control.width, control.height};
 }
 
+std::int32_t ButtonMask(Qt::MouseButtons buttons)
+{
+    return (buttons & Qt::LeftButton ? LeftButtonBit : 0) | (buttons & Qt::RightButton ? RightButtonBit : 0)
+        | (buttons & Qt::MiddleButton ? MiddleButtonBit : 0);
+}
+
+ControlEventKind KindOf(CanvasWidget::Input input)
+{
+    switch (input) {
+    case CanvasWidget::Input::LeftPress:
+        return ControlEventKind::LeftButtonDown;
+    case CanvasWidget::Input::Move:
+        return ControlEventKind::MouseMove;
+    case CanvasWidget::Input::Other:
+        break;
+    }
+    return ControlEventKind::OtherKind;
+}
+
 QWidget* MakeCanvas(const ControlRow& control, QWidget* parent)
 {
-    return new CanvasWidget(control.number, Rect(control), parent);
+    auto* canvas = new CanvasWidget(control.number, Rect(control), parent);
+    const std::int32_t number = control.number;
+    QObject::connect(canvas, &CanvasWidget::mouseInput, canvas,
+        [number](CanvasWidget::Input input, QPointF position, Qt::MouseButtons buttons) {
+            PickerEvents().Push(EventCode::ControlNotice,
+                {number, KindOf(input), std::int32_t(std::floor(position.x())),
+                    std::int32_t(std::floor(position.y())), ButtonMask(buttons)});
+        });
+    return canvas;
 }
 
 QWidget* MakeLabel(const ControlRow& control, QWidget* parent)
@@ -38,7 +66,16 @@ QWidget* MakeLabel(const ControlRow& control, QWidget* parent)
 
 QWidget* MakeEditField(const ControlRow& control, QWidget* parent)
 {
-    return new EditFieldWidget(control.number, QString::fromUtf8(control.text), parent);
+    auto* field = new EditFieldWidget(QString::fromUtf8(control.text), parent);
+    const std::int32_t number = control.number;
+    // textEdited covers typing, deleting, cut, paste and undo, and never setText().
+    QObject::connect(field, &QLineEdit::textEdited, field,
+        [number] { PickerEvents().PushControl(number, ControlEventKind::TextChange); });
+    QObject::connect(field, &EditFieldWidget::focusEntered, field,
+        [number] { PickerEvents().PushControl(number, ControlEventKind::OtherKind); });
+    QObject::connect(field, &EditFieldWidget::focusLeft, field,
+        [number] { PickerEvents().PushControl(number, ControlEventKind::FocusLost); });
+    return field;
 }
 
 QWidget* MakeFrame(const ControlRow& control, QWidget* parent)

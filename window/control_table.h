@@ -21,7 +21,6 @@ enum class ControlKind {
 
 struct ControlRow {
     std::int32_t number = 0;
-    const char* name = "";
     ControlKind kind = ControlKind::Label;
     std::int32_t x = 0;
     std::int32_t y = 0;

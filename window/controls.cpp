@@ -1,7 +1,7 @@
 #include "window/controls.h"
 
 #include "window/control_registry.h"
-#include "window/label_widget.h"
+#include "window/widgets/label_widget.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -48,7 +48,7 @@ void SetControlText(std::int32_t control, std::string_view text)
 
 void SetLabelBackColor(std::int32_t control, PackedRgb color)
 {
-    if (auto* label = dynamic_cast<LabelWidget*>(FindControl(control)))
+    if (auto* label = qobject_cast<LabelWidget*>(FindControl(control)))
         label->SetBackColor(color);
 }
 

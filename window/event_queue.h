@@ -18,7 +18,6 @@ struct QueuedEvent {
 class EventQueue {
 public:
     bool IsEmpty() const { return m_entries.empty(); }
-    std::size_t Size() const { return m_entries.size(); }
 
     void Push(EventCode code, const ControlEvent& event = {});
     void PushControl(std::int32_t control, ControlEventKind kind) { Push(EventCode::ControlNotice, {control, kind}); }

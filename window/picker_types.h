@@ -4,12 +4,11 @@
 // record of the run, the event record handed to the controller, and the
 // controller's two hooks.
 
+#include "raster/image_id.h"
+
 #include <cstdint>
 
 namespace palette {
-
-// Names an off-screen image; 0 means "no image".
-using ImageId = std::int32_t;
 
 struct PickerState {
     std::int32_t hue = 0;
@@ -30,6 +29,11 @@ enum class ControlEventKind { LeftButtonDown, MouseMove, TextChange, FocusLost, 
 
 // The control number of an empty event: one that names no control.
 inline constexpr std::int32_t NoControl = -1;
+
+// The bits of ControlEvent::buttons.
+inline constexpr std::int32_t LeftButtonBit = 1;
+inline constexpr std::int32_t RightButtonBit = 2;
+inline constexpr std::int32_t MiddleButtonBit = 4;
 
 struct ControlEvent {
     std::int32_t control = NoControl;

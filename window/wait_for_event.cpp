@@ -1,7 +1,6 @@
-// WaitForEvent and the current event.
+#include "window/wait_for_event.h"
+
 #include "window/event_queue.h"
-#include "window/picker_window.h"
-#include "window/picker_window_testing.h"
 #include "window/wake_timer.h"
 
 #include <QCoreApplication>

@@ -12,6 +12,8 @@
 namespace palette {
 
 class WakeTimer : public QObject {
+    Q_OBJECT
+
 public:
     using QObject::QObject;
 

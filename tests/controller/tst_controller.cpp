@@ -2,6 +2,7 @@
 
 #include "color/color_model.h"
 #include "picker/controller.h"
+#include "tests/support/event_names.h"
 #include "window/control_numbers.h"
 #include "window/picker_types.h"
 
@@ -81,13 +82,6 @@ const ControlName controlNames[] = {
     {38, "PaletteSwatch 38"}, {39, "PaletteSwatch 39"}, {40, "PaletteSwatch 40"}, {41, "PaletteSwatch 41"},
     {42, "PaletteSwatch 42"}, {43, "PaletteSwatch 43"}, {44, "PaletteSwatch 44"}, {45, "PaletteSwatch 45"},
     {46, "past the last 46"}, {INT_MAX, "INT_MAX"},
-};
-
-struct KindName { ControlEventKind kind; const char* name; };
-const KindName kindNames[] = {
-    {ControlEventKind::LeftButtonDown, "LeftButtonDown"}, {ControlEventKind::MouseMove, "MouseMove"},
-    {ControlEventKind::TextChange, "TextChange"}, {ControlEventKind::FocusLost, "FocusLost"},
-    {ControlEventKind::OtherKind, "OtherKind"},
 };
 
 using Operation = std::function<void(const ControlEvent&)>;
@@ -192,12 +186,12 @@ void TestController::dispatch_data()
 
     // Every other pair, with the left button held, must stay inert.
     for (const ControlName& control : controlNames) {
-        for (const KindName& kind : kindNames) {
-            const auto acts = [&](const Row& r) { return r.control == control.number && r.kind == kind.kind; };
+        for (const ControlEventKind kind : AllControlEventKinds) {
+            const auto acts = [&](const Row& r) { return r.control == control.number && r.kind == kind; };
             if (std::any_of(std::begin(rows), std::end(rows), acts))
                 continue;
-            QTest::addRow("%s %s", control.name, kind.name)
-                << int(control.number) << int(kind.kind) << LeftButton << QString();
+            QTest::addRow("%s %s", control.name, ToString(kind))
+                << int(control.number) << int(kind) << LeftButton << QString();
         }
     }
 }

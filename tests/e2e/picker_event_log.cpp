@@ -1,24 +1,12 @@
 // The picker's window with a controller that only writes each control event
 // to stdout, one line each: "control kind x y buttons". "ready" follows
 // start-up.
-#include "window/picker_window.h"
+#include "tests/support/event_names.h"
+#include "window/run_picker.h"
 
 #include <cstdio>
 
 namespace {
-
-const char* KindName(palette::ControlEventKind kind)
-{
-    using enum palette::ControlEventKind;
-    switch (kind) {
-    case LeftButtonDown: return "LeftButtonDown";
-    case MouseMove: return "MouseMove";
-    case TextChange: return "TextChange";
-    case FocusLost: return "FocusLost";
-    case OtherKind: return "OtherKind";
-    }
-    return "?";
-}
 
 void Ready()
 {
@@ -28,7 +16,7 @@ void Ready()
 
 void Log(const palette::ControlEvent& event)
 {
-    std::printf("%d %s %d %d %d\n", event.control, KindName(event.kind), event.x, event.y, event.buttons);
+    std::printf("%d %s %d %d %d\n", event.control, palette::ToString(event.kind), event.x, event.y, event.buttons);
     std::fflush(stdout);
 }
 

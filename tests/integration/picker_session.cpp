@@ -2,11 +2,13 @@
 
 #include "color/color_model.h"
 #include "picker/controller.h"
+#include "raster/drawing.h"
+#include "tests/support/event_names.h"
 #include "window/control_numbers.h"
 #include "window/controls.h"
-#include "window/drawing.h"
-#include "window/picker_window.h"
-#include "window/picker_window_testing.h"
+#include "window/run_picker.h"
+#include "window/run_picker_testing.h"
+#include "window/wait_for_event.h"
 
 #include <QImage>
 #include <QTest>
@@ -21,12 +23,6 @@ namespace {
 Qt::MouseButton ButtonNamed(const QString& name)
 {
     return name == "L" ? Qt::LeftButton : name == "R" ? Qt::RightButton : Qt::MiddleButton;
-}
-
-QString KindName(ControlEventKind kind)
-{
-    static const char* const names[] = {"LeftButtonDown", "MouseMove", "TextChange", "FocusLost", "OtherKind"};
-    return QString::fromLatin1(names[int(kind)]);
 }
 
 QString Triple(std::int32_t a, std::int32_t b, std::int32_t c)
@@ -139,7 +135,7 @@ void PickerSession::Pump()
         if (code != EventCode::ControlNotice)
             continue;
         const ControlEvent& event = CurrentEvent();
-        m_handled << QStringLiteral("%1 %2").arg(event.control).arg(KindName(event.kind));
+        m_handled << QStringLiteral("%1 %2").arg(event.control).arg(QString::fromLatin1(ToString(event.kind)));
         HandleControlEvent(event);
     }
 }

@@ -4,10 +4,11 @@
 #include "picker_session.h"
 
 #include "color/color_model.h"
+#include "raster/drawing.h"
+#include "window/button_face.h"
 #include "window/control_numbers.h"
 #include "window/controls.h"
-#include "window/drawing.h"
-#include "window/picker_window_testing.h"
+#include "window/run_picker_testing.h"
 
 #include <QApplication>
 #include <QImage>

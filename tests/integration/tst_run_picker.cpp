@@ -5,9 +5,9 @@
 #include "picker_session.h"
 
 #include "picker/controller.h"
-#include "window/drawing_testing.h"
-#include "window/picker_window.h"
-#include "window/picker_window_testing.h"
+#include "raster/drawing_testing.h"
+#include "window/run_picker.h"
+#include "window/run_picker_testing.h"
 
 #include <QTest>
 #include <QTimer>

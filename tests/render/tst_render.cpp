@@ -1,8 +1,11 @@
 #include "color/color_model.h"
 #include "picker/render.h"
+#include "raster/canvas_registry.h"
+#include "raster/drawing.h"
+#include "raster/drawing_testing.h"
+#include "window/button_face.h"
+#include "window/button_face_testing.h"
 #include "window/control_numbers.h"
-#include "window/drawing.h"
-#include "window/drawing_testing.h"
 #include "window/picker_types.h"
 
 #include <QGuiApplication>

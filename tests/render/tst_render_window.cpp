@@ -1,10 +1,12 @@
 #include "color/color_model.h"
 #include "picker/render.h"
+#include "raster/canvas_registry.h"
+#include "raster/drawing.h"
+#include "raster/drawing_testing.h"
+#include "window/button_face_testing.h"
 #include "window/control_numbers.h"
-#include "window/drawing.h"
-#include "window/drawing_testing.h"
 #include "window/picker_types.h"
-#include "window/picker_window_testing.h"
+#include "window/run_picker_testing.h"
 
 #include <QImage>
 #include <QTest>

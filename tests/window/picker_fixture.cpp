@@ -1,7 +1,9 @@
 #include "picker_fixture.h"
 
-#include "window/picker_window.h"
-#include "window/picker_window_testing.h"
+#include "tests/support/event_names.h"
+#include "window/run_picker.h"
+#include "window/run_picker_testing.h"
+#include "window/wait_for_event.h"
 
 #include <QTest>
 #include <QWidget>
@@ -33,13 +35,11 @@ QWidget* PickerFixture::Control(std::int32_t number) const
 
 QString Describe(EventCode code, const ControlEvent& event)
 {
-    static const char* const kinds[] = {"LeftButtonDown", "MouseMove", "TextChange", "FocusLost", "OtherKind"};
-    static const char* const codes[] = {"NoEvent", "ControlNotice", "CloseRequest", "WindowNotice"};
     if (code != EventCode::ControlNotice)
-        return QString::fromLatin1(codes[int(code)]);
+        return QString::fromLatin1(ToString(code));
     return QStringLiteral("%1 %2 %3 %4 %5")
         .arg(event.control)
-        .arg(QString::fromLatin1(kinds[int(event.kind)]))
+        .arg(QString::fromLatin1(ToString(event.kind)))
         .arg(event.x)
         .arg(event.y)
         .arg(event.buttons);

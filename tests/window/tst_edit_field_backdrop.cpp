@@ -1,5 +1,5 @@
-#include "window/edit_field_widget.h"
-#include "window/frame_widget.h"
+#include "window/widgets/edit_field_widget.h"
+#include "window/widgets/frame_widget.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -46,7 +46,7 @@ void TestEditFieldBackdrop::looksLikeALineEditOverItsFrame()
     auto* stockFrame = new FrameWidget(QStringLiteral("Color Settings"), &window);
     ourFrame->setGeometry(10, 5, 120, 75);
     stockFrame->setGeometry(10 + half, 5, 120, 75);
-    auto* ours = new EditFieldWidget(17, text, &window);
+    auto* ours = new EditFieldWidget(text, &window);
     auto* stock = new QLineEdit(text, &window);
     ours->setGeometry(field);
     stock->setGeometry(field.translated(half, 0));

@@ -1,11 +1,12 @@
 // WaitForEvent and the loop of RunPicker: order, time-outs, hooks, shutdown.
 #include "picker_fixture.h"
 
+#include "raster/drawing.h"
 #include "window/control_numbers.h"
 #include "window/controls.h"
-#include "window/drawing.h"
-#include "window/picker_window.h"
-#include "window/picker_window_testing.h"
+#include "window/run_picker.h"
+#include "window/run_picker_testing.h"
+#include "window/wait_for_event.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "window/frame_widget.h"
+#include "window/widgets/frame_widget.h"
 
 #include <QGroupBox>
 #include <QTest>

@@ -2,11 +2,12 @@
 // operations on them.
 #include "picker_fixture.h"
 
+#include "raster/canvas_registry.h"
+#include "raster/drawing.h"
 #include "window/control_numbers.h"
 #include "window/control_registry.h"
 #include "window/controls.h"
-#include "window/drawing.h"
-#include "window/picker_window_widget.h"
+#include "window/widgets/picker_window.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -340,7 +341,7 @@ void TestPickerWindow::recreatingANumberDropsTheOldControl()
     QVERIFY(!TakeEvents().isEmpty());
     QTest::keyClicks(old, "8"); // queued, never taken
 
-    const ControlRow replacement{RedEdit, "RedEdit", ControlKind::Label, 1, 2, 30, 40, "new"};
+    const ControlRow replacement{RedEdit, ControlKind::Label, 1, 2, 30, 40, "new"};
     QWidget* created = CreateControl(replacement, picker.Window());
     QVERIFY(old.isNull());
     QCOMPARE(picker.Control(RedEdit), created);

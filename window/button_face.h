@@ -1,0 +1,10 @@
+#pragma once
+
+#include "color/color_model.h"
+
+namespace palette {
+
+// The desktop's colour for the faces of 3-D controls, read anew on every call.
+PackedRgb ButtonFaceColor();
+
+} // namespace palette

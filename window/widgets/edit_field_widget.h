@@ -1,0 +1,40 @@
+#pragma once
+
+// An edit field control: reports the user's edits and its focus changes.
+// It is opaque: it paints what lies beneath its rounded corners itself, so
+// that a text written during a drag repaints the field alone and not the
+// frame and window behind it.
+
+#include "window/widgets/field_background.h"
+
+#include <QLineEdit>
+
+namespace palette {
+
+class EditFieldWidget : public QLineEdit {
+    Q_OBJECT
+
+public:
+    EditFieldWidget(const QString& text, QWidget* parent);
+
+signals:
+    // The user moved the focus into or out of the field; not for the field's own
+    // context menu, nor while the X server keeps the focus on the window.
+    void focusEntered();
+    void focusLeft();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Qt took the focus away while the server kept it here: its return is no news either.
+    bool m_awayForAMoment = false;
+    FieldBackground m_background;
+};
+
+} // namespace palette
