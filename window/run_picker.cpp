@@ -3,6 +3,7 @@
 #include "raster/drawing.h"
 #include "window/control_registry.h"
 #include "window/event_queue.h"
+#include "window/quiet_display_loss.h"
 #include "window/quiet_messages.h"
 #include "window/run_picker_testing.h"
 #include "window/wait_for_event.h"
@@ -95,6 +96,9 @@ int RunPicker(InitHook init, EventHook handle)
     // Tests and benchmarks run the whole loop inside an application of their own.
     if (!QCoreApplication::instance())
         application = std::make_unique<QApplication>(fixedArgc, fixedArgv);
+    // Declared after the application, so that it lets go before the connection closes.
+    QuietDisplayLoss displayLoss;
+    displayLoss.Watch();
     OpenPickerWindow();
     quiet.SetExitOnFatal(false);
 

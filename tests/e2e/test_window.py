@@ -2,11 +2,13 @@
 
 The binaries come from the environment that CTest sets:
 PALETTE_BIN (color-palette), PALETTE_NO_HOOKS_BIN (the window without a
-controller) and PALETTE_EVENT_LOG_BIN (a controller that prints each event).
+controller), PALETTE_EVENT_LOG_BIN (a controller that prints each event) and
+PALETTE_GRAB_KEYBOARD_BIN (holds a keyboard grab for a while).
 """
 import configparser
 import glob
 import os
+import signal
 import subprocess
 import unittest
 
@@ -15,6 +17,7 @@ from xsession import XSession
 PALETTE = os.environ.get("PALETTE_BIN", "")
 NO_HOOKS = os.environ.get("PALETTE_NO_HOOKS_BIN", "")
 EVENT_LOG = os.environ.get("PALETTE_EVENT_LOG_BIN", "")
+GRAB_KEYBOARD = os.environ.get("PALETTE_GRAB_KEYBOARD_BIN", "")
 TITLE = "^Color Palette$"
 WHITE = b"\xff\xff\xff"
 
@@ -24,6 +27,8 @@ CANVASES = [(5, 15, 257, 257), (275, 15, 28, 257), (415, 25, 70, 35)] + [
 
 
 class PickerTestCase(unittest.TestCase):
+    maxDiff = None
+
     def open(self, binary):
         """A fresh X session with `binary` started in it and its window framed."""
         self.x = XSession()
@@ -52,9 +57,9 @@ class PickerTestCase(unittest.TestCase):
         return shot.colors(self.window.client_x + x, self.window.client_y + y, width, height)
 
     def assert_closes_cleanly(self):
-        self.assertEqual(self.app.wait(), 0)
-        self.assertEqual(self.app.stdout(), "")
-        self.assertEqual(self.app.stderr(), "")
+        # One comparison, so that a failure shows what the program wrote (a leak report, say).
+        code = self.app.wait()
+        self.assertEqual((code, self.app.stdout(), self.app.stderr()), (0, "", ""))
 
 
 class WindowTest(PickerTestCase):
@@ -213,6 +218,42 @@ class EventTest(PickerTestCase):
         self.assertEqual(self.events(), ["0 OtherKind 95 85 0", "0 OtherKind 95 85 0", "0 LeftButtonDown 95 85 1",
                                          "0 OtherKind 95 85 0", "19 TextChange 0 0 0"])
         other.process.kill()
+
+    def test_keyboard_grab_elsewhere_does_not_leave_the_field(self):
+        """Another program's grab takes the keyboard but not the focus; Qt
+        deactivates the window once its short wait for the focus runs out,
+        as it does after a context menu on a loaded machine."""
+        self.open_logged()
+        self.x.key("Tab")
+        self.assertEqual(self.events(), ["17 OtherKind 0 0 0"])
+
+        grab = self.x.start([GRAB_KEYBOARD, "1000"])
+        self.x.poll(lambda: grab.stdout() == "grabbed\n" or not grab.alive(), "the grab did not start")
+        self.assertEqual(grab.wait(), 0, "the grab was held and let go")
+        self.x.type("5")
+        self.assertEqual(self.events(), ["17 TextChange 0 0 0"])
+
+
+class DisplayLossTest(PickerTestCase):
+    """A display that goes away ends the session: code 0 and not a word, wherever it happens."""
+
+    def test_server_ends_while_idle(self):
+        for name, signal_number in (("killed", signal.SIGKILL), ("ended", signal.SIGTERM)):
+            with self.subTest(server=name):
+                self.open(PALETTE)
+                self.x.end_server(signal_number)
+                self.assert_closes_cleanly()
+
+    def test_server_killed_mid_drag(self):
+        self.open(PALETTE)
+        swatch = self.client_pixels(415, 60, 70, 35)
+        # Back and forth across the field (client 5, 15 to 261, 271), long enough to outlast the server.
+        points = [self.at(15 + (i * 37) % 230, 25 + (i * 53) % 230) for i in range(500)]
+        drag = self.x.start_drag(points)
+        self.x.poll(lambda: self.client_pixels(415, 60, 70, 35) != swatch, "the drag does not reach the picker")
+        self.assertIsNone(drag.poll(), "the drag is still going when the server goes")
+        self.x.end_server()
+        self.assert_closes_cleanly()
 
 
 class NoWindowTest(unittest.TestCase):

@@ -13,6 +13,7 @@ when a test fails half-way.
 """
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -143,7 +144,7 @@ class XSession:
         # -displayfd lets the server pick a free display number itself, so parallel tests never collide.
         read_end, write_end = os.pipe()
         try:
-            self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.width}x{self.height}x24",
+            self.server = self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.width}x{self.height}x24",
                          "-nolisten", "tcp", "-noreset"],
                         pass_fds=(write_end,))
             os.close(write_end)
@@ -163,6 +164,12 @@ class XSession:
             raise RuntimeError("Xvfb did not start")
         self.display = f":{int(number)}"
         self.env["DISPLAY"] = self.display
+
+    def end_server(self, signal_number=signal.SIGKILL):
+        """Takes the display away from every client: a killed server by
+        default, SIGTERM for one that ends as at a logout."""
+        self.server.send_signal(signal_number)
+        self.server.wait(timeout=TIMEOUT)
 
     def _start_window_manager(self):
         log_path = os.path.join(self.tmp, "openbox.err")
@@ -293,6 +300,14 @@ class XSession:
             args += ["sleep", "0.02", "mousemove", x, y]
         args += ["sleep", "0.02", "mouseup", button]
         self.xdotool(*args)
+
+    def start_drag(self, points, button=1, pause=0.02):
+        """Like drag, but returns at once with xdotool still moving."""
+        args = ["mousemove", points[0][0], points[0][1], "mousedown", button]
+        for x, y in points[1:]:
+            args += ["sleep", pause, "mousemove", x, y]
+        args += ["mouseup", button]
+        return self._spawn(["xdotool", *[str(a) for a in args]])
 
     def key(self, *keys):
         self.xdotool("key", "--delay", 30, *keys)

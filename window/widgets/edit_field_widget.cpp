@@ -1,10 +1,13 @@
 #include "window/widgets/edit_field_widget.h"
 
 #include "window/widgets/panel_free_style.h"
+#include "window/widgets/server_focus.h"
 
 #include <QFocusEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
+
+#include <utility>
 
 namespace palette {
 
@@ -20,15 +23,24 @@ EditFieldWidget::EditFieldWidget(const QString& text, QWidget* parent)
 void EditFieldWidget::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
+    const bool wasAwayForAMoment = std::exchange(m_awayForAMoment, false);
+    if (event->reason() != Qt::PopupFocusReason && !wasAwayForAMoment)
         emit focusEntered();
 }
 
 void EditFieldWidget::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
-        emit focusLeft();
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    // After a grab such as the menu's, Qt waits only briefly for the focus to
+    // come back before it deactivates the window. Under load it gives up too
+    // soon; the server still has the focus here, so the user has not left.
+    if (event->reason() == Qt::ActiveWindowFocusReason && ServerFocusIsOurs()) {
+        m_awayForAMoment = true;
+        return;
+    }
+    emit focusLeft();
 }
 
 void EditFieldWidget::paintEvent(QPaintEvent* event)

@@ -18,7 +18,8 @@ public:
     EditFieldWidget(const QString& text, QWidget* parent);
 
 signals:
-    // The user moved the focus into or out of the field; not for the field's own context menu.
+    // The user moved the focus into or out of the field; not for the field's own
+    // context menu, nor while the X server keeps the focus on the window.
     void focusEntered();
     void focusLeft();
 
@@ -31,6 +32,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Qt took the focus away while the server kept it here: its return is no news either.
+    bool m_awayForAMoment = false;
     FieldBackground m_background;
 };
 
