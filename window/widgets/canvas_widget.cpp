@@ -136,19 +136,19 @@ void CanvasWidget::wheelEvent(QWheelEvent* event)
     Report(Input::Other, ExactPosition(*event), event->buttons());
 }
 
-// Qt hands a child widget the window's pointer position rounded to whole
-// logical pixels. At a scale factor of 2 or 1.5 one logical pixel spans
+// Qt hands a child widget the window's pointer position reduced to a whole
+// logical pixel. At a scale factor of 2 or 1.5 one logical pixel spans
 // several device pixels and the picture is scaled nearest-neighbour, device
 // pixel d of the window showing picture pixel floor(d / ratio - offset): the
-// window-level position, which keeps its fraction, picks exactly what is
-// shown. An event sent to the canvas itself carries its own position as the
-// window's, so the window's counts only when it rounds to the one delivered.
+// window-level position, which keeps its fraction, tells them apart. An
+// event sent to the canvas itself carries its own position as the window's,
+// so the window's counts only when it lies within a pixel of the one delivered.
 QPointF CanvasWidget::ExactPosition(const QSinglePointEvent& event) const
 {
     const QPointF exact = event.scenePosition() - QPointF(mapTo(window(), QPoint()));
     const QPointF delivered = event.position();
-    const bool rounded = std::abs(exact.x() - delivered.x()) <= 0.5 && std::abs(exact.y() - delivered.y()) <= 0.5;
-    return rounded ? exact : delivered;
+    const bool near = std::abs(exact.x() - delivered.x()) < 1 && std::abs(exact.y() - delivered.y()) < 1;
+    return near ? exact : delivered;
 }
 
 void CanvasWidget::Report(Input input, QPointF position, Qt::MouseButtons buttons)

@@ -2,9 +2,12 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace palette {
 
@@ -37,6 +40,40 @@ void PickerWindow::Centre()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(CentredPosition(screen->geometry(), frameGeometry().size()));
+}
+
+// Qt hands mouse input to the child under the window position rounded to a
+// whole logical pixel. At a scale factor of 2 or 1.5 that is the neighbour
+// for up to half the device pixels along a control's right and bottom edges
+// (and a control for as many beyond its left and top ones), while the
+// picture on the screen shows the pixel the pointer lies in. Handing Qt the
+// whole logical pixel the position lies in keeps the two in step; the
+// window-level position, with its fraction, travels along unchanged.
+bool PickerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched != windowHandle()
+        || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
+            && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove))
+        return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPointF position = mouse->position();
+    const QPointF pixel(std::floor(position.x()), std::floor(position.y()));
+    if (pixel == position)
+        return false;
+    QMouseEvent whole(type, pixel, mouse->scenePosition(), mouse->globalPosition(), mouse->button(), mouse->buttons(),
+        mouse->modifiers(), mouse->pointingDevice());
+    whole.setTimestamp(mouse->timestamp());
+    QCoreApplication::sendEvent(watched, &whole);
+    mouse->setAccepted(whole.isAccepted());
+    return true;
+}
+
+void PickerWindow::showEvent(QShowEvent* event)
+{
+    if (QWindow* handle = windowHandle())
+        handle->installEventFilter(this);
+    QWidget::showEvent(event);
 }
 
 void PickerWindow::closeEvent(QCloseEvent* event)
