@@ -10,6 +10,22 @@
 #include <cmath>
 
 namespace palette {
+namespace {
+
+// The same mouse event at another window position, down to its being the
+// press that made a double-click (Qt hands the widgets only the double-click then).
+class MovedMouseEvent : public QMouseEvent {
+public:
+    MovedMouseEvent(const QMouseEvent& event, QPointF position)
+        : QMouseEvent(event.type(), position, event.scenePosition(), event.globalPosition(), event.button(),
+            event.buttons(), event.modifiers(), event.pointingDevice())
+    {
+        m_doubleClick = event.flags().testFlag(Qt::MouseEventCreatedDoubleClick);
+        setTimestamp(event.timestamp());
+    }
+};
+
+} // namespace
 
 PickerWindow::PickerWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -61,9 +77,7 @@ bool PickerWindow::eventFilter(QObject* watched, QEvent* event)
     const QPointF pixel(std::floor(position.x()), std::floor(position.y()));
     if (pixel == position)
         return false;
-    QMouseEvent whole(type, pixel, mouse->scenePosition(), mouse->globalPosition(), mouse->button(), mouse->buttons(),
-        mouse->modifiers(), mouse->pointingDevice());
-    whole.setTimestamp(mouse->timestamp());
+    MovedMouseEvent whole(*mouse, pixel);
     QCoreApplication::sendEvent(watched, &whole);
     mouse->setAccepted(whole.isAccepted());
     return true;
