@@ -42,10 +42,11 @@ void PaintCoordinates(std::int32_t canvas, QSize size)
 
 // The pointer on one device pixel of the window, as the platform reports it:
 // Qt scales the native position down to logical pixels with its fraction.
-void Mouse(QWindow* window, QEvent::Type type, QPoint device, Qt::MouseButtons buttons, Qt::MouseButton button)
+void Mouse(QWindow* window, QEvent::Type type, QPoint device, Qt::MouseButtons buttons, Qt::MouseButton button,
+    int afterMs = 1000) // a second's pause makes no double-click
 {
     static int timestamp = 0;
-    timestamp += 1000; // never a double-click
+    timestamp += afterMs;
     const QPointF logical = QPointF(device) / window->devicePixelRatio();
     qt_handleMouseEvent(window, logical, logical + QPointF(window->position()), buttons, button, type, {}, timestamp);
 }
@@ -80,6 +81,7 @@ private slots:
     void pressPicksThePixelShown_data();
     void pressPicksThePixelShown();
     void dragPastTheEdgesCountsInPicturePixels();
+    void doubleClickOnTheLastDeviceColumnPressesTwice();
 };
 
 void TestHighDpi::initTestCase()
@@ -164,6 +166,25 @@ void TestHighDpi::dragPastTheEdgesCountsInPicturePixels()
         }
     }
     Mouse(window, QEvent::MouseButtonRelease, origin * ratio, Qt::NoButton, Qt::LeftButton);
+}
+
+// Qt rounds the window position half up: the last device column of the field lies on the next logical pixel.
+void TestHighDpi::doubleClickOnTheLastDeviceColumnPressesTwice()
+{
+    PickerFixture picker;
+    QWindow* window = picker.Window()->windowHandle();
+    const qreal ratio = window->devicePixelRatio();
+    const QWidget* field = picker.Control(ColorField);
+    const QPoint origin = field->mapTo(picker.Window(), QPoint());
+    const QPoint device(
+        int(std::ceil((origin.x() + field->width()) * ratio)) - 1, int(std::ceil((origin.y() + 100) * ratio)));
+    TakeEvents();
+    for (int press = 0; press < 2; ++press) {
+        Mouse(window, QEvent::MouseButtonPress, device, Qt::LeftButton, Qt::LeftButton, 50);
+        Mouse(window, QEvent::MouseButtonRelease, device, Qt::NoButton, Qt::LeftButton, 50);
+    }
+    const QStringList presses = TakeEvents().filter(QStringLiteral("LeftButtonDown"));
+    QCOMPARE(presses, QStringList(2, QStringLiteral("0 LeftButtonDown 256 100 1")));
 }
 
 QTEST_MAIN(TestHighDpi)
