@@ -49,7 +49,7 @@ class ScaledPickerTest(LoggedPickerTestCase):
         return axis(canvas[0], pixel[0], canvas[2]), axis(canvas[1], pixel[1], canvas[3])
 
     def scaled(self, picture, canvas):
-        """A canvas's picture (rows of RGB bytes, `canvas` wide) as the screen shows it, device pixel by device pixel."""
+        """A canvas's picture (RGB bytes, row by row) as the screen shows it, device pixel by device pixel."""
         x, y, width, height = canvas
         columns = [d for d in range(math.floor(x * self.SCALE), math.ceil((x + width) * self.SCALE) + 1)
                    if 0 <= shown(d, self.SCALE, x) < width]
@@ -63,7 +63,8 @@ class ScaledPickerTest(LoggedPickerTestCase):
 
     def assert_picture(self, shot, picture, canvas, name):
         left, top, width, expected = self.scaled(picture, canvas)
-        actual = shot.region(self.window.client_x + left, self.window.client_y + top, width, len(expected) // 3 // width)
+        height = len(expected) // 3 // width
+        actual = shot.region(self.window.client_x + left, self.window.client_y + top, width, height)
         if actual != expected:
             first = next(i for i in range(0, len(expected), 3) if actual[i:i + 3] != expected[i:i + 3]) // 3
             self.fail(f"{name}: device pixel ({left + first % width}, {top + first // width}) of the client is "
