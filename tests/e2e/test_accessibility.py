@@ -109,6 +109,10 @@ class AccessibilityTest(PickerTestCase):
         wanted = self.expect(hue, lightness, saturation, [str(red), "300", str(blue)])
         self.wait_for(lambda t: self.readings(t) == wanted, f"no {wanted} after typing into green")
 
+        # Answering a screen reader leaves nothing behind on the way out.
+        self.x.key("alt+F4")
+        self.assert_closes_cleanly()
+
 
 if __name__ == "__main__":
     unittest.main()
