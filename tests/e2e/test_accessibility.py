@@ -81,7 +81,7 @@ class AccessibilityTest(PickerTestCase):
 
     def test_every_control_is_named(self):
         tree = self.wait_for(lambda t: len(self.controls(t)) == len(CONTROLS), "the window's controls do not show")
-        self.assertEqual(tree[1]["name"], "Color Palette")
+        self.assertEqual((tree[1]["role"], tree[1]["name"]), ("frame", "Color Palette"))
         controls = self.controls(tree)
         self.assertEqual([(n["role"], n["name"]) for n in controls], CONTROLS)
         self.assertEqual([n for n in controls if n["role"] in FOCUSABLE and not n["name"]], [])

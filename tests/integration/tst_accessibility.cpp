@@ -70,6 +70,7 @@ private slots:
     void cleanup();
     void names_data();
     void names();
+    void windowIsAFrame();
     void fieldTextsAreWhatTheFieldsShow();
     void readingsFollowPicksAndTypedValues_data();
     void readingsFollowPicksAndTypedValues();
@@ -138,6 +139,16 @@ void TestAccessibility::names()
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), role);
     QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+void TestAccessibility::windowIsAFrame()
+{
+    PickerSession picker;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(picker.Window());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Color Palette"));
+    // Its own 28 controls; the sixteen swatches are the palette container's.
+    QCOMPARE(window->childCount(), 28);
 }
 
 void TestAccessibility::fieldTextsAreWhatTheFieldsShow()

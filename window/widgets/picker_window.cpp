@@ -1,5 +1,6 @@
 #include "window/widgets/picker_window.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -25,12 +26,24 @@ public:
     }
 };
 
+// A screen reader hears of an application's main window as a frame, not as a plain panel.
+QAccessibleInterface* AccessibleWindow(const QString&, QObject* object)
+{
+    auto* window = qobject_cast<PickerWindow*>(object);
+    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
 } // namespace
 
 PickerWindow::PickerWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
               | Qt::WindowCloseButtonHint)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(AccessibleWindow);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setWindowTitle(QStringLiteral("Color Palette"));
     setFixedSize(clientSize);
     QPalette face = palette();
