@@ -86,7 +86,12 @@ class ScaledPickerTest(LoggedPickerTestCase):
                         args += ["mousemove", self.window.client_x + column, self.window.client_y + row,
                                  "click", "--delay", 10, 1, "sleep", 0.02]
                 self.x.xdotool(*args)
-        picked = [e for e in self.events() if "LeftButtonDown" in e]
+        picked = []
+
+        def all_picked():
+            picked.extend(e for e in self.events() if "LeftButtonDown" in e)
+            return len(picked) >= len(expected)
+        self.x.poll(all_picked, lambda: f"{len(picked)} of {len(expected)} presses reported", timeout=60)
         table = "\n".join(f"device {p} -> {e}" for p, e in zip(presses, picked))
         self.assertEqual(picked, expected, table)
 

@@ -178,14 +178,18 @@ class EventTest(LoggedPickerTestCase):
 
     def test_drag_begun_on_the_background_reaches_the_field_and_the_bar(self):
         self.open_logged()
-        self.x.xdotool("mousemove", *self.at(310, 150), "mousedown", 1,
-                       "sleep", 0.05, "mousemove", *self.at(55, 65), "sleep", 0.05, "mousemove", *self.at(56, 66),
-                       "sleep", 0.05, "mousemove", *self.at(310, 150),
-                       "sleep", 0.05, "mousemove", *self.at(280, 100), "sleep", 0.05, "mousemove", *self.at(281, 102),
-                       "sleep", 0.05, "mouseup", 1)
-        self.assertEqual(self.events(), ["0 OtherKind 50 50 1", "0 OtherKind 50 50 1", "0 MouseMove 51 51 1",
-                                         "0 OtherKind 51 51 1", "1 OtherKind 5 85 1", "1 OtherKind 5 85 1",
-                                         "1 MouseMove 6 87 1", "1 OtherKind 6 87 0"])
+        self.x.xdotool("mousemove", *self.at(310, 150), "mousedown", 1)
+        # One move at a time: moves queued together reach the program as one.
+        steps = [((55, 65), ["0 OtherKind 50 50 1", "0 OtherKind 50 50 1"]),
+                 ((56, 66), ["0 MouseMove 51 51 1"]),
+                 ((310, 150), ["0 OtherKind 51 51 1"]),
+                 ((280, 100), ["1 OtherKind 5 85 1", "1 OtherKind 5 85 1"]),
+                 ((281, 102), ["1 MouseMove 6 87 1"])]
+        for (x, y), expected in steps:
+            self.x.move(*self.at(x, y))
+            self.assertEqual(self.events(), expected, f"moving to {x}, {y}")
+        self.x.xdotool("mouseup", 1)
+        self.assertEqual(self.events(), ["1 OtherKind 6 87 0"])
 
     def test_controls_that_hold_the_mouse_keep_it(self):
         self.open_logged()
