@@ -6,7 +6,10 @@ QColorDialog (bench/qcolordialog_peer), drives the same 2,000-move drag over
 each one's colour field with a single xdotool command, and reads the process's
 CPU time from /proc/PID/task/*/schedstat before and after.
 
-    bench/measure_drag.py build/release [rounds]
+    bench/measure_drag.py build/release [rounds] [other builds...]
+
+Other build folders (of an earlier commit, say) take turns with the first in
+every round, so that their figures come from the same session.
 """
 import os
 import statistics
@@ -84,6 +87,7 @@ def measure(env, command, locate):
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    builds = [build] + sys.argv[3:]
     display = free_display()
     env = dict(os.environ, DISPLAY=f":{display}")
     env.pop("WAYLAND_DISPLAY", None)
@@ -106,21 +110,23 @@ def main():
             fields = process.stdout.readline().split()
             return tuple(int(v) for v in fields)
 
-        picker, peer = [], []
+        picker, peer = {b: [] for b in builds}, []
         for _ in range(rounds):
-            picker.append(measure(env, [f"{build}/app/color-palette"], locate_picker))
+            for b in builds:
+                picker[b].append(measure(env, [f"{b}/app/color-palette"], locate_picker))
             peer.append(measure(env, [f"{build}/bench/qcolordialog_peer"], locate_peer))
         wm.kill()
     finally:
         xvfb.kill()
 
-    p = statistics.median(cpu for cpu, _ in picker)
     q = statistics.median(cpu for cpu, _ in peer)
-    rate = statistics.median(r for _, r in picker + peer)
+    rate = statistics.median(r for runs in list(picker.values()) + [peer] for _, r in runs)
     print(f"moves per second (median): {rate:.0f}")
-    print("picker us/move:       " + " ".join(f"{cpu:.0f}" for cpu, _ in picker) + f"  median {p:.0f}")
+    for b in builds:
+        p = statistics.median(cpu for cpu, _ in picker[b])
+        print(f"picker ({b}) us/move: " + " ".join(f"{cpu:.0f}" for cpu, _ in picker[b]) + f"  median {p:.0f}"
+              + f"  ratio to QColorDialog {p / q:.2f}")
     print("QColorDialog us/move: " + " ".join(f"{cpu:.0f}" for cpu, _ in peer) + f"  median {q:.0f}")
-    print(f"ratio picker/QColorDialog: {p / q:.2f}")
 
 
 if __name__ == "__main__":

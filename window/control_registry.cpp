@@ -1,6 +1,8 @@
 #include "window/control_registry.h"
 
+#include "window/canvas_readings.h"
 #include "window/event_queue.h"
+#include "window/pointer_relay.h"
 #include "window/widgets/canvas_widget.h"
 #include "window/widgets/edit_field_widget.h"
 #include "window/widgets/frame_widget.h"
@@ -56,6 +58,8 @@ QWidget* MakeCanvas(const ControlRow& control, QWidget* parent)
                 {number, KindOf(input), std::int32_t(std::floor(position.x())),
                     std::int32_t(std::floor(position.y())), ButtonMask(buttons)});
         });
+    if (const CanvasReadingRow* reading = FindCanvasReading(number))
+        canvas->SetAccessibility(reading->role, reading->read);
     return canvas;
 }
 
@@ -123,18 +127,26 @@ QWidget* MakeContainer(const ControlRow&, QWidget* parent)
 
 using MakeFunction = QWidget* (*)(const ControlRow&, QWidget*);
 
-// Indexed by ControlKind; an end-of-container row makes nothing.
-constexpr MakeFunction makers[] = {
-    MakeCanvas,
-    MakeLabel,
-    MakeEditField,
-    MakeFrame,
-    MakeTrackBar,
-    MakePushButton,
-    MakeContainer,
-    nullptr,
+struct KindRow {
+    MakeFunction make;
+    // Keeps the moves after a press on it, as its native control does (or
+    // as a canvas must); a press on any other kind leaves the pointer free
+    // for the canvases (see pointer_relay.cpp).
+    bool holdsMouse;
 };
-static_assert(std::size(makers) == std::size_t(ControlKind::EndContainer) + 1);
+
+// Indexed by ControlKind; an end-of-container row makes nothing.
+constexpr KindRow kinds[] = {
+    {MakeCanvas, true},
+    {MakeLabel, false},
+    {MakeEditField, true},
+    {MakeFrame, false},
+    {MakeTrackBar, true},
+    {MakePushButton, true},
+    {MakeContainer, false},
+    {nullptr, false},
+};
+static_assert(std::size(kinds) == std::size_t(ControlKind::EndContainer) + 1);
 
 void DestroyControl(std::int32_t number)
 {
@@ -150,12 +162,16 @@ void DestroyControl(std::int32_t number)
 
 QWidget* CreateControl(const ControlRow& row, QWidget* parent)
 {
-    const MakeFunction make = makers[std::size_t(row.kind)];
-    if (!make)
+    const KindRow& kind = kinds[std::size_t(row.kind)];
+    if (!kind.make)
         return nullptr;
     DestroyControl(row.number);
-    QWidget* control = make(row, parent);
+    QWidget* control = kind.make(row, parent);
     control->setGeometry(Rect(row));
+    if (!kind.holdsMouse)
+        LeavePointerFree(control);
+    if (*row.name)
+        control->setAccessibleName(QString::fromUtf8(row.name));
     control->show();
     Controls()[row.number] = control;
     return control;

@@ -2,6 +2,11 @@
 
 // The window's controls, one row each, in creation order. Creation order is
 // also the keyboard-focus order.
+//
+// Canvases, edit fields, track bars and push buttons hold the mouse after a
+// press on them until the buttons are released; labels, frames, the container
+// and the window's background do not, so a drag begun on them is reported by
+// every canvas the pointer then crosses.
 
 #include <cstdint>
 #include <span>
@@ -27,6 +32,9 @@ struct ControlRow {
     std::int32_t width = 0;
     std::int32_t height = 0;
     const char* text = "";
+    // What a screen reader calls the control when its text does not say
+    // (the words beside it); empty for the controls named by their text.
+    const char* name = "";
 };
 
 std::span<const ControlRow> PickerControls();

@@ -3,6 +3,7 @@
 #include "raster/drawing.h"
 #include "window/control_registry.h"
 #include "window/event_queue.h"
+#include "window/pointer_relay.h"
 #include "window/quiet_display_loss.h"
 #include "window/quiet_messages.h"
 #include "window/run_picker_testing.h"
@@ -39,6 +40,8 @@ void OpenPickerWindow()
         [] { PickerEvents().Push(EventCode::CloseRequest); });
     QObject::connect(window, &PickerWindow::windowNotice, window,
         [] { PickerEvents().Push(EventCode::WindowNotice); });
+    // The background holds no mouse: a drag begun there still reaches the canvases.
+    LeavePointerFree(window);
     window->show();
     window->activateWindow();
     Window() = window;

@@ -29,14 +29,18 @@ CANVASES = [(5, 15, 257, 257), (275, 15, 28, 257), (415, 25, 70, 35)] + [
 class PickerTestCase(unittest.TestCase):
     maxDiff = None
 
-    def open(self, binary):
-        """A fresh X session with `binary` started in it and its window framed."""
+    def open(self, binary, env=None, placed=None, prepare=None):
+        """A fresh X session with `binary` started in it and its window framed;
+        `env` adds to the program's environment, `prepare` is given the session
+        before the program starts."""
         self.x = XSession()
         self.x.__enter__()
         self.addCleanup(self.x.close)
-        self.app = self.x.start([binary])
+        if prepare:
+            prepare(self.x)
+        self.app = self.x.start([binary], env=dict(self.x.env, **env) if env else None)
         # The picker centres itself anew once it knows its frame: the tests aim at where it ends up.
-        self.window = self.x.wait_for_window(TITLE, self.app, placed=self.centred)
+        self.window = self.x.wait_for_window(TITLE, self.app, placed=placed or self.centred)
         # Keys go where the focus is, and the window manager hands it over on its own time.
         self.x.poll(lambda: self.x.active_window() == self.window.wid, "the picker's window is not active")
         return self.window
@@ -140,8 +144,8 @@ class WindowTest(PickerTestCase):
         self.assert_closes_cleanly()
 
 
-class EventTest(PickerTestCase):
-    """What the window hands the controller for real X input."""
+class LoggedPickerTestCase(PickerTestCase):
+    """The window with a controller that prints every event it is handed."""
 
     def events(self):
         """The events printed since the last call, once the output has stopped growing."""
@@ -156,13 +160,17 @@ class EventTest(PickerTestCase):
         new, self.seen = lines[self.seen:], len(lines)
         return new
 
-    def open_logged(self):
-        self.open(EVENT_LOG)
+    def open_logged(self, env=None, placed=None):
+        self.open(EVENT_LOG, env, placed)
         self.seen = 0
         self.assertEqual(self.events()[:1], ["ready"])
         # Park the pointer off every control.
         self.x.move(*self.at(290, 300))
         self.events()
+
+
+class EventTest(LoggedPickerTestCase):
+    """What the window hands the controller for real X input."""
 
     def test_drag_is_captured_beyond_the_field_and_double_click_presses_twice(self):
         self.open_logged()
@@ -186,6 +194,30 @@ class EventTest(PickerTestCase):
 
         self.x.click(*self.at(30, 40), button=3)
         self.assertEqual(self.events(), ["0 OtherKind 25 25 2", "0 OtherKind 25 25 0"])
+
+    def test_drag_begun_on_the_background_reaches_the_field_and_the_bar(self):
+        self.open_logged()
+        self.x.xdotool("mousemove", *self.at(310, 150), "mousedown", 1)
+        # One move at a time: moves queued together reach the program as one.
+        steps = [((55, 65), ["0 OtherKind 50 50 1", "0 OtherKind 50 50 1"]),
+                 ((56, 66), ["0 MouseMove 51 51 1"]),
+                 ((310, 150), ["0 OtherKind 51 51 1"]),
+                 ((280, 100), ["1 OtherKind 5 85 1", "1 OtherKind 5 85 1"]),
+                 ((281, 102), ["1 MouseMove 6 87 1"])]
+        for (x, y), expected in steps:
+            self.x.move(*self.at(x, y))
+            self.assertEqual(self.events(), expected, f"moving to {x}, {y}")
+        self.x.xdotool("mouseup", 1)
+        self.assertEqual(self.events(), ["1 OtherKind 6 87 0"])
+
+    def test_controls_that_hold_the_mouse_keep_it(self):
+        self.open_logged()
+        # The edit field selects text, the track bar is dragged, the button stays pressed.
+        for control in ((360, 135), (400, 140), (460, 320)):
+            self.x.xdotool("mousemove", *self.at(*control), "mousedown", 1,
+                           "sleep", 0.05, "mousemove", *self.at(55, 65), "sleep", 0.05, "mousemove", *self.at(56, 66),
+                           "sleep", 0.05, "mousemove", *self.at(290, 300), "sleep", 0.05, "mouseup", 1)
+        self.assertEqual([e for e in self.events() if e.startswith(("0 ", "1 "))], [])
 
     def test_typing_tab_and_deactivation(self):
         self.open_logged()

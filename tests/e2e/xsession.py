@@ -99,6 +99,8 @@ class XSession:
         self.width, self.height = width, height
         self.window_manager = window_manager
         self.processes = []
+        # Started in process groups of their own, which end with them: buses and what they start.
+        self.groups = []
         self.tmp = tempfile.mkdtemp(prefix="palette-e2e-")
         runtime = os.path.join(self.tmp, "runtime")
         os.mkdir(runtime, 0o700)
@@ -125,6 +127,11 @@ class XSession:
 
     def close(self):
         for process in reversed(self.processes):
+            if process in self.groups:
+                try:
+                    os.killpg(process.pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
             if process.poll() is None:
                 process.kill()
             try:
@@ -132,6 +139,7 @@ class XSession:
             except subprocess.TimeoutExpired:
                 pass
         self.processes = []
+        self.groups = []
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     def _spawn(self, args, env=None, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs):
@@ -199,6 +207,34 @@ class XSession:
                 self.xdotool("set_num_desktops", wanted)
                 return desktops() == wanted
             self.poll(answered, "openbox does not answer requests")
+
+    def start_accessibility_bus(self):
+        """A D-Bus session bus with the accessibility bus beside it, as a
+        desktop has them. Programs started later find both through the session."""
+        daemon = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address"], stdout=subprocess.PIPE,
+                             start_new_session=True)
+        self.groups.append(daemon)
+        address = daemon.stdout.readline().decode().strip()
+        daemon.stdout.close()
+        if not address:
+            raise RuntimeError("dbus-daemon did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        launcher = self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], start_new_session=True)
+        self.groups.append(launcher)
+
+        def bus_ready():
+            if launcher.poll() is not None:
+                raise RuntimeError(f"at-spi-bus-launcher ended with code {launcher.returncode}")
+            return self.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                             "org.a11y.Bus.GetAddress"], check=False).strip().endswith('"') and True
+        self.poll(bus_ready, "the accessibility bus did not start", timeout=30, interval=0.1)
+
+    def start_screen_reader(self):
+        """Switches accessibility on as a screen reader does. Qt reads the
+        switch when a program starts, so programs started before keep silent."""
+        self.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                  "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:ScreenReaderEnabled",
+                  "variant:boolean:true"])
 
     # -- programs -----------------------------------------------------------
 

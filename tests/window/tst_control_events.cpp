@@ -109,6 +109,36 @@ void TestControlEvents::canvas_data()
         << QStringList{"move 276 16", "move 277 18", "press L 277 18", "move 305 300", "release L 305 300"}
         << QStringList{"1 OtherKind 1 1 0", "1 OtherKind 1 1 0", "1 MouseMove 2 3 0", "1 LeftButtonDown 2 3 1",
                "1 MouseMove 30 285 1", "1 OtherKind 30 285 0", "1 OtherKind 30 285 0"};
+    // A press on something that does not hold the mouse leaves the pointer
+    // free: each canvas it then crosses reports it, entered afresh. A release
+    // over a canvas enters it once more, as after any drag.
+    QTest::newRow("drag from the background over the field")
+        << QStringList{"press L 310 150", "move " + at(50, 50), "move " + at(51, 50), "move " + at(52, 261),
+               "move " + at(53, 50), "move " + at(54, 50), "release L " + at(54, 50)}
+        << QStringList{"0 OtherKind 50 50 1", "0 OtherKind 50 50 1", "0 MouseMove 51 50 1", "0 OtherKind 51 50 1",
+               "0 OtherKind 53 50 1", "0 OtherKind 53 50 1", "0 MouseMove 54 50 1", "0 OtherKind 54 50 0"};
+    QTest::newRow("drag from a label over the bar")
+        << QStringList{"press L 335 135", "move 280 100", "move 281 101", "release L 281 101"}
+        << QStringList{"1 OtherKind 5 85 1", "1 OtherKind 5 85 1", "1 MouseMove 6 86 1", "1 OtherKind 6 86 0"};
+    QTest::newRow("drag from a frame over the field")
+        << QStringList{"press L 480 240", "move " + at(200, 100), "move " + at(201, 100), "release L 320 240"}
+        << QStringList{"0 OtherKind 200 100 1", "0 OtherKind 200 100 1", "0 MouseMove 201 100 1",
+               "0 OtherKind 201 100 1"};
+    QTest::newRow("drag from the palette container over a swatch and the field")
+        << QStringList{"press L 15 285", "move 21 291", "move 22 291", "move " + at(10, 250), "move " + at(11, 250),
+               "release L " + at(11, 250)}
+        << QStringList{"30 OtherKind 1 1 1", "30 OtherKind 1 1 1", "30 MouseMove 2 1 1", "30 OtherKind 2 1 1",
+               "0 OtherKind 10 250 1", "0 OtherKind 10 250 1", "0 MouseMove 11 250 1", "0 OtherKind 11 250 0"};
+    // Controls that hold the mouse natively keep every move until the release.
+    QTest::newRow("an edit field keeps the mouse")
+        << QStringList{"press L 360 135", "move " + at(50, 50), "move " + at(51, 50), "release L " + at(51, 50)}
+        << QStringList{"17 OtherKind 0 0 0", "0 OtherKind 51 50 0"};
+    QTest::newRow("a track bar keeps the mouse")
+        << QStringList{"press L 400 140", "move 280 100", "move 281 101", "release L 281 101"}
+        << QStringList{"24 OtherKind 0 0 0", "1 OtherKind 6 86 0"};
+    QTest::newRow("a push button keeps the mouse")
+        << QStringList{"press L 460 320", "move " + at(50, 50), "move " + at(51, 50), "release L " + at(51, 50)}
+        << QStringList{"0 OtherKind 51 50 0"};
     QTest::newRow("palette swatch inside the container")
         << QStringList{"move 21 291", "press L 21 291", "release L 21 291"}
         << QStringList{"30 OtherKind 1 1 0", "30 OtherKind 1 1 0", "30 LeftButtonDown 1 1 1", "30 OtherKind 1 1 0"};

@@ -2,6 +2,7 @@
 
 #include "raster/canvas_registry.h"
 #include "raster/surface_changes.h"
+#include "window/widgets/canvas_accessible.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -28,7 +29,11 @@ CanvasWidget::CanvasWidget(std::int32_t number, const QRect& geometry, QWidget* 
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     setCursor(Qt::ArrowCursor);
-    AttachCanvas(number, &m_surface, [this] { ShowChanges(); });
+    AttachCanvas(number, &m_surface, [this] {
+        ShowChanges();
+        TellChanges();
+    });
+    CanvasAccessible::Install();
 }
 
 CanvasWidget::~CanvasWidget()
@@ -44,6 +49,34 @@ void CanvasWidget::ShowChanges()
         repaint(int(changed.left), int(changed.top), int(changed.Width()), int(changed.Height()));
 }
 
+void CanvasWidget::SetAccessibility(QAccessible::Role role, Reader reader)
+{
+    m_role = role;
+    m_reader = std::move(reader);
+}
+
+CanvasWidget::Reading CanvasWidget::Read() const
+{
+    return m_reader ? m_reader() : Reading{};
+}
+
+// Free while no assistive technology listens: a drag does not even ask the reader.
+void CanvasWidget::TellChanges()
+{
+    if (!m_reader || !QAccessible::isActive())
+        return;
+    const Reading now = m_reader();
+    if (now.description != m_told.description) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    if (now.value && now.value != m_told.value) {
+        QAccessibleValueChangeEvent changed(this, *now.value);
+        QAccessible::updateAccessibility(&changed);
+    }
+    m_told = now;
+}
+
 void CanvasWidget::paintEvent(QPaintEvent* event)
 {
     // Wraps the buffer without copying; scaling for a high-DPI screen stays nearest-neighbour.
@@ -57,7 +90,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
 void CanvasWidget::enterEvent(QEnterEvent* event)
 {
     m_enteredAnew = !m_holding;
-    Report(Input::Other, event->position(), QGuiApplication::mouseButtons());
+    Report(Input::Other, ExactPosition(*event), QGuiApplication::mouseButtons());
 }
 
 void CanvasWidget::leaveEvent(QEvent*)
@@ -70,20 +103,20 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event)
     const bool left = event->button() == Qt::LeftButton;
     if (left && event->buttons() == Qt::LeftButton)
         m_holding = true;
-    Report(left ? Input::LeftPress : Input::Other, event->position(), event->buttons());
+    Report(left ? Input::LeftPress : Input::Other, ExactPosition(*event), event->buttons());
 }
 
 void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The second press of a double-click is a press like the first, plus the double-click report.
     mousePressEvent(event);
-    Report(Input::Other, event->position(), event->buttons());
+    Report(Input::Other, ExactPosition(*event), event->buttons());
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event)
 {
     // Qt keeps sending moves after any press; only a left-only press holds the mouse.
-    const QPointF position = event->position();
+    const QPointF position = ExactPosition(*event);
     if (!m_holding && !rect().contains(QPoint(int(std::floor(position.x())), int(std::floor(position.y())))))
         return;
     const Input input = m_enteredAnew ? Input::Other : Input::Move;
@@ -95,12 +128,27 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->buttons() == Qt::NoButton)
         m_holding = false;
-    Report(Input::Other, event->position(), event->buttons());
+    Report(Input::Other, ExactPosition(*event), event->buttons());
 }
 
 void CanvasWidget::wheelEvent(QWheelEvent* event)
 {
-    Report(Input::Other, event->position(), event->buttons());
+    Report(Input::Other, ExactPosition(*event), event->buttons());
+}
+
+// Qt hands a child widget the window's pointer position reduced to a whole
+// logical pixel. At a scale factor of 2 or 1.5 one logical pixel spans
+// several device pixels and the picture is scaled nearest-neighbour, device
+// pixel d of the window showing picture pixel floor(d / ratio - offset): the
+// window-level position, which keeps its fraction, tells them apart. An
+// event sent to the canvas itself carries its own position as the window's,
+// so the window's counts only when it lies within a pixel of the one delivered.
+QPointF CanvasWidget::ExactPosition(const QSinglePointEvent& event) const
+{
+    const QPointF exact = event.scenePosition() - QPointF(mapTo(window(), QPoint()));
+    const QPointF delivered = event.position();
+    const bool near = std::abs(exact.x() - delivered.x()) < 1 && std::abs(exact.y() - delivered.y()) < 1;
+    return near ? exact : delivered;
 }
 
 void CanvasWidget::Report(Input input, QPointF position, Qt::MouseButtons buttons)

@@ -4,9 +4,14 @@
 
 #include "raster/surface.h"
 
+#include <QAccessible>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+
+class QSinglePointEvent;
 
 namespace palette {
 
@@ -17,8 +22,24 @@ public:
     // What a piece of mouse input over the canvas amounts to.
     enum class Input { LeftPress, Move, Other };
 
+    // What a screen reader hears of the picture.
+    struct Reading {
+        QString description;
+        // A slider-like picture: the value it marks, within its range.
+        std::optional<int> value;
+        int minimum = 0;
+        int maximum = 0;
+    };
+    using Reader = std::function<Reading()>;
+
     CanvasWidget(std::int32_t number, const QRect& geometry, QWidget* parent);
     ~CanvasWidget() override;
+
+    // The reader is asked only while assistive technology listens: at its
+    // questions and after each drawing pass, to tell it what changed.
+    void SetAccessibility(QAccessible::Role role, Reader reader);
+    QAccessible::Role AccessibleRole() const { return m_role; }
+    Reading Read() const;
 
 signals:
     // `position` in the canvas's logical pixels, unrounded.
@@ -35,8 +56,10 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    QPointF ExactPosition(const QSinglePointEvent& event) const;
     void Report(Input input, QPointF position, Qt::MouseButtons buttons);
     void ShowChanges();
+    void TellChanges();
 
     std::int32_t m_number = 0;
     Surface m_surface;
@@ -47,6 +70,10 @@ private:
     bool m_holding = false;
     // The pointer has entered and not moved since.
     bool m_enteredAnew = false;
+    QAccessible::Role m_role = QAccessible::Graphic;
+    Reader m_reader;
+    // What assistive technology was last told.
+    Reading m_told;
 };
 
 } // namespace palette

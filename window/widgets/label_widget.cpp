@@ -1,5 +1,8 @@
 #include "window/widgets/label_widget.h"
 
+#include "window/widgets/label_accessible.h"
+
+#include <QAccessible>
 #include <QPainter>
 
 namespace palette {
@@ -16,6 +19,7 @@ LabelWidget::LabelWidget(const QString& text, QWidget* parent)
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::NoFocus);
+    LabelAccessible::Install();
 }
 
 void LabelWidget::SetBackColor(PackedRgb color)
@@ -27,6 +31,11 @@ void LabelWidget::SetBackColor(PackedRgb color)
     // From now on the label covers its whole rectangle, so nothing beneath needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
     update();
+    // The description tells the colour: a listening screen reader hears of the change.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 QFont LabelWidget::FittingFont() const

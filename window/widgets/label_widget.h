@@ -19,6 +19,8 @@ public:
 
     // Cheap when the colour is unchanged: called on every pick of a drag.
     void SetBackColor(PackedRgb color);
+    // Invalid until set.
+    QColor BackColor() const { return m_backColor; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

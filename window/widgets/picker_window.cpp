@@ -1,17 +1,49 @@
 #include "window/widgets/picker_window.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace palette {
+namespace {
+
+// The same mouse event at another window position, down to its being the
+// press that made a double-click (Qt hands the widgets only the double-click then).
+class MovedMouseEvent : public QMouseEvent {
+public:
+    MovedMouseEvent(const QMouseEvent& event, QPointF position)
+        : QMouseEvent(event.type(), position, event.scenePosition(), event.globalPosition(), event.button(),
+            event.buttons(), event.modifiers(), event.pointingDevice())
+    {
+        m_doubleClick = event.flags().testFlag(Qt::MouseEventCreatedDoubleClick);
+        setTimestamp(event.timestamp());
+    }
+};
+
+// A screen reader hears of an application's main window as a frame, not as a plain panel.
+QAccessibleInterface* AccessibleWindow(const QString&, QObject* object)
+{
+    auto* window = qobject_cast<PickerWindow*>(object);
+    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
+} // namespace
 
 PickerWindow::PickerWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
               | Qt::WindowCloseButtonHint)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(AccessibleWindow);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setWindowTitle(QStringLiteral("Color Palette"));
     setFixedSize(clientSize);
     QPalette face = palette();
@@ -37,6 +69,38 @@ void PickerWindow::Centre()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(CentredPosition(screen->geometry(), frameGeometry().size()));
+}
+
+// Qt hands mouse input to the child under the window position rounded to a
+// whole logical pixel. At a scale factor of 2 or 1.5 that is the neighbour
+// for up to half the device pixels along a control's right and bottom edges
+// (and a control for as many beyond its left and top ones), while the
+// picture on the screen shows the pixel the pointer lies in. Handing Qt the
+// whole logical pixel the position lies in keeps the two in step; the
+// window-level position, with its fraction, travels along unchanged.
+bool PickerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched != windowHandle()
+        || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
+            && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove))
+        return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPointF position = mouse->position();
+    const QPointF pixel(std::floor(position.x()), std::floor(position.y()));
+    if (pixel == position)
+        return false;
+    MovedMouseEvent whole(*mouse, pixel);
+    QCoreApplication::sendEvent(watched, &whole);
+    mouse->setAccepted(whole.isAccepted());
+    return true;
+}
+
+void PickerWindow::showEvent(QShowEvent* event)
+{
+    if (QWindow* handle = windowHandle())
+        handle->installEventFilter(this);
+    QWidget::showEvent(event);
 }
 
 void PickerWindow::closeEvent(QCloseEvent* event)

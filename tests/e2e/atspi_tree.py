@@ -1,0 +1,52 @@
+"""Prints the accessible tree of one program as a screen reader sees it over
+AT-SPI, one JSON object per line: depth, role, name, description, value (of
+the value interface, or null) and text (of the text interface, or null).
+
+    atspi_tree.py PID
+
+Runs under Debian's own Python, for which the AT-SPI bindings are packaged;
+the session's D-Bus address comes from the environment.
+"""
+import json
+import sys
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+
+def nodes(accessible, depth=0):
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", DeprecationWarning)
+        value = accessible.get_value_iface()
+        text = accessible.get_text_iface()
+    yield {
+        "depth": depth,
+        "role": accessible.get_role_name(),
+        "name": accessible.get_name(),
+        "description": accessible.get_description(),
+        "value": value.get_current_value() if value else None,
+        "text": text.get_text(0, text.get_character_count()) if text else None,
+    }
+    for i in range(accessible.get_child_count()):
+        child = accessible.get_child_at_index(i)
+        if child is not None:
+            yield from nodes(child, depth + 1)
+
+
+def main():
+    pid = int(sys.argv[1])
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        application = desktop.get_child_at_index(i)
+        if application is not None and application.get_process_id() == pid:
+            for node in nodes(application):
+                print(json.dumps(node))
+            return 0
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,56 @@
+#include "window/widgets/label_accessible.h"
+
+#include "window/widgets/label_widget.h"
+
+namespace palette {
+namespace {
+
+QAccessibleInterface* CreateFor(const QString&, QObject* object)
+{
+    auto* label = qobject_cast<LabelWidget*>(object);
+    return label ? new LabelAccessible(label) : nullptr;
+}
+
+} // namespace
+
+LabelAccessible::LabelAccessible(LabelWidget* label)
+    : QAccessibleWidget(label, QAccessible::StaticText)
+{
+}
+
+void LabelAccessible::Install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(CreateFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+LabelWidget* LabelAccessible::Label() const
+{
+    return static_cast<LabelWidget*>(widget());
+}
+
+QString LabelAccessible::ColorWords(const QColor& color)
+{
+    return QStringLiteral("red %1, green %2, blue %3").arg(color.red()).arg(color.green()).arg(color.blue());
+}
+
+QString LabelAccessible::text(QAccessible::Text t) const
+{
+    switch (t) {
+    case QAccessible::Name:
+        return Label()->accessibleName().isEmpty() ? Label()->text() : Label()->accessibleName();
+    case QAccessible::Description:
+    case QAccessible::Value:
+        if (Label()->BackColor().isValid())
+            return ColorWords(Label()->BackColor());
+        break;
+    default:
+        break;
+    }
+    return QAccessibleWidget::text(t);
+}
+
+} // namespace palette

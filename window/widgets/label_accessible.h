@@ -1,0 +1,28 @@
+#pragma once
+
+// How assistive technology sees a label: its name, and for a label with a
+// colour of its own (a swatch) that colour in words as its description.
+
+#include <QAccessibleWidget>
+
+namespace palette {
+
+class LabelWidget;
+
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(LabelWidget* label);
+
+    // Makes Qt ask here for every label; once is enough.
+    static void Install();
+
+    QString text(QAccessible::Text t) const override;
+
+    // "red 239, green 226, blue 15"
+    static QString ColorWords(const QColor& color);
+
+private:
+    LabelWidget* Label() const;
+};
+
+} // namespace palette
