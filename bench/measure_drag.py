@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """CPU time per pointer-motion event during a real left-button drag.
 
-Starts Xvfb and openbox, then alternately runs the picker and a plain
-QColorDialog (bench/qcolordialog_peer), drives the same 2,000-move drag over
-each one's colour field with a single xdotool command, and reads the process's
-CPU time from /proc/PID/task/*/schedstat before and after.
+Starts Xvfb and openbox, then in each round runs four programs one after the
+other: a bare Qt window that does nothing with the drag (bench/bare_window, the
+floor of waking up and reading an event), GTK 3's colour chooser (zenity
+--color-selection, over its colour plane), the picker, and a plain QColorDialog
+(bench/qcolordialog_peer). Each gets the same 2,000-move drag over its colour
+field from a single xdotool command; the process's CPU time comes from
+/proc/PID/task/*/schedstat before and after. Prints every round, the minimum
+and median per program, and the ratios of the medians and of the minima.
 
     bench/measure_drag.py build/release [rounds]
 """
@@ -106,21 +110,49 @@ def main():
             fields = process.stdout.readline().split()
             return tuple(int(v) for v in fields)
 
-        picker, peer = [], []
+        def locate_floor(_process):
+            x, y = wait_for_window(env, "^Bare Window$")
+            return x + 5, y + 15, 257, 257
+
+        def locate_gtk(_process):
+            # The colour plane's place in the chooser's editor with the default
+            # theme and fonts of the test machine (read off a screenshot).
+            x, y = wait_for_window(env, "^Select a color$")
+            return x + 92, y + 58, 299, 299
+
+        programs = [
+            ("floor (bare Qt window)", [f"{build}/bench/bare_window"], locate_floor),
+            ("GTK 3 chooser", ["zenity", "--color-selection", "--title=Select a color"], locate_gtk),
+            ("Color Palette", [f"{build}/app/color-palette"], locate_picker),
+            ("QColorDialog", [f"{build}/bench/qcolordialog_peer"], locate_peer),
+        ]
+        results = {name: [] for name, _, _ in programs}
         for _ in range(rounds):
-            picker.append(measure(env, [f"{build}/app/color-palette"], locate_picker))
-            peer.append(measure(env, [f"{build}/bench/qcolordialog_peer"], locate_peer))
+            for name, command, locate in programs:
+                results[name].append(measure(env, command, locate))
         wm.kill()
     finally:
         xvfb.kill()
 
-    p = statistics.median(cpu for cpu, _ in picker)
-    q = statistics.median(cpu for cpu, _ in peer)
-    rate = statistics.median(r for _, r in picker + peer)
-    print(f"moves per second (median): {rate:.0f}")
-    print("picker us/move:       " + " ".join(f"{cpu:.0f}" for cpu, _ in picker) + f"  median {p:.0f}")
-    print("QColorDialog us/move: " + " ".join(f"{cpu:.0f}" for cpu, _ in peer) + f"  median {q:.0f}")
-    print(f"ratio picker/QColorDialog: {p / q:.2f}")
+    report(results)
+
+
+def report(results):
+    rates = [r for runs in results.values() for _, r in runs]
+    print(f"moves per second (median): {statistics.median(rates):.0f}")
+    width = max(len(name) for name in results)
+    low, mid = {}, {}
+    for name, runs in results.items():
+        cpu = [c for c, _ in runs]
+        low[name], mid[name] = min(cpu), statistics.median(cpu)
+        print(f"{name:<{width}} us/move: " + " ".join(f"{c:.0f}" for c in cpu)
+              + f"  min {low[name]:.0f}  median {mid[name]:.0f}")
+    for other in ("floor (bare Qt window)", "GTK 3 chooser", "QColorDialog"):
+        print(f"Color Palette / {other:<{width}}: median {mid['Color Palette'] / mid[other]:.2f}"
+              f"  min {low['Color Palette'] / low[other]:.2f}")
+    floor = mid["floor (bare Qt window)"]
+    print("above the floor (median): " + "  ".join(
+        f"{name} {mid[name] - floor:.0f}" for name in results if not name.startswith("floor")))
 
 
 if __name__ == "__main__":
