@@ -3,6 +3,7 @@
 #include "window/drawing.h"
 #include "window/event_queue.h"
 #include "window/surface_changes.h"
+#include "window/x11_rows.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -47,12 +48,45 @@ CanvasWidget::~CanvasWidget()
 void CanvasWidget::ShowChanges()
 {
     const PixelRect changed = TakeChanges(m_surface, m_shown, m_surface.TakeMarkedRows());
-    if (!changed.IsEmpty())
+    if (changed.IsEmpty())
+        return;
+    if (PutsRowsItself())
+        m_rows->Put(m_surface, changed);
+    else
         repaint(changed.x, changed.y, changed.width, changed.height);
+}
+
+// A canvas that shows drawing passes takes an X window of its own the first
+// time, where the platform is X and pixels map 1:1; elsewhere (the offscreen
+// platform, a scaled screen) it repaints through the window as before.
+bool CanvasWidget::PutsRowsItself()
+{
+    if (!m_triedOwnWindow) {
+        m_triedOwnWindow = true;
+        if (QGuiApplication::platformName() == QLatin1String("xcb") && devicePixelRatio() == 1) {
+            // Only the canvas: its siblings and ancestors keep painting through the window.
+            QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+            setAttribute(Qt::WA_DontCreateNativeAncestors);
+            setAttribute(Qt::WA_NativeWindow);
+            m_rows = X11Rows::For(winId());
+            // Without a paint engine Qt leaves the window's pixels to us.
+            setAttribute(Qt::WA_PaintOnScreen, m_rows != nullptr);
+        }
+    }
+    return m_rows != nullptr;
+}
+
+QPaintEngine* CanvasWidget::paintEngine() const
+{
+    return m_rows ? nullptr : QWidget::paintEngine();
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event)
 {
+    if (m_rows) {
+        m_rows->Put(m_surface, {event->rect().x(), event->rect().y(), event->rect().width(), event->rect().height()});
+        return;
+    }
     // Wraps the buffer without copying; scaling for a high-DPI screen stays nearest-neighbour.
     const QImage image(reinterpret_cast<const uchar*>(m_surface.Bits()), m_surface.Width(), m_surface.Height(),
         qsizetype(m_surface.Width()) * 4, QImage::Format_RGB32);

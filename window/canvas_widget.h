@@ -8,13 +8,18 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 
 namespace palette {
+
+class X11Rows;
 
 class CanvasWidget : public QWidget {
 public:
     CanvasWidget(std::int32_t number, const QRect& geometry, QWidget* parent);
     ~CanvasWidget() override;
+
+    QPaintEngine* paintEngine() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,11 +34,16 @@ protected:
 private:
     void Report(ControlEventKind kind, QPointF position, Qt::MouseButtons buttons);
     void ShowChanges();
+    bool PutsRowsItself();
+
 
     std::int32_t m_number = 0;
     Surface m_surface;
     // What the screen shows, to find the pixels a drawing pass changed.
     Surface m_shown;
+    // On X, once the canvas has a window of its own, its rows go there directly.
+    std::unique_ptr<X11Rows> m_rows;
+    bool m_triedOwnWindow = false;
     QPointF m_lastPosition;
     // Pressed with only the left button: every move is ours, wherever the pointer is.
     bool m_holding = false;
