@@ -21,11 +21,21 @@ import time
 MOVES = 2000
 
 
-def free_display():
-    for n in range(90, 200):
-        if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
-            return n
-    raise RuntimeError("no free display number")
+def start_server():
+    """Xvfb on a display number it picks itself (-displayfd), so that tests
+    running beside the measurement never take the same one."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                               "-nolisten", "tcp"], stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+    os.close(write_end)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            raise RuntimeError("Xvfb did not start")
+        number += chunk
+    os.close(read_end)
+    return server, int(number)
 
 
 def cpu_ns(pid):
@@ -88,12 +98,10 @@ def measure(env, command, locate):
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    display = free_display()
+    xvfb, display = start_server()
     env = dict(os.environ, DISPLAY=f":{display}")
     env.pop("WAYLAND_DISPLAY", None)
     env["QT_QPA_PLATFORM"] = "xcb"
-    xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            stderr=subprocess.DEVNULL)
     try:
         for _ in range(100):
             if subprocess.run(["xdpyinfo"], env=env, capture_output=True).returncode == 0:
