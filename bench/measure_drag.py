@@ -56,8 +56,12 @@ def client_corner(env, wid):
 
 def wait_for_window(env, name):
     """The client corner of the named window once the window manager has placed it."""
-    out = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", name],
-                         env=env, capture_output=True, text=True, timeout=20).stdout.split()
+    # --sync alone sometimes returns with nothing found: ask again until it answers.
+    out = []
+    deadline = time.monotonic() + 20
+    while not out and time.monotonic() < deadline:
+        out = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", name],
+                             env=env, capture_output=True, text=True, timeout=20).stdout.split()
     corner = client_corner(env, out[0])
     for _ in range(50):
         time.sleep(0.1)
