@@ -5,6 +5,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace palette {
 namespace {
@@ -58,8 +59,8 @@ std::unique_ptr<X11Rows> X11Rows::For(std::uintptr_t window)
     const xcb_setup_t* setup = xcb_get_setup(connection);
     const bool suits = geometry && attributes && geometry->depth == 24 && StoresWordsAsSurface(setup)
         && HasSurfaceMasks(setup, attributes->visual);
-    free(geometry);
-    free(attributes);
+    std::free(geometry);
+    std::free(attributes);
     if (!suits)
         return nullptr;
     return std::make_unique<X11Rows>(connection, id);
