@@ -1,7 +1,9 @@
 #include "color/color_model.h"
+#include "color/hue_row.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -51,6 +53,23 @@ void BM_FieldPlane(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FieldPlane)->Unit(benchmark::kMicrosecond);
+
+// The same plane row by row, as the field image is made: the same colours.
+void BM_FieldPlaneByRows(benchmark::State& state)
+{
+    std::vector<PackedRgb> pixels(257 * 257);
+    for (auto _ : state) {
+        const HueRow hues;
+        std::array<PackedRgb, HueRow::hueCount> row;
+        for (int s = 1; s <= 255; ++s) {
+            hues.Convert(127.5f, float(s), row);
+            std::copy(row.begin(), row.end(), pixels.begin() + std::ptrdiff_t(256 - s) * 257 + HueRow::firstHue);
+        }
+        benchmark::DoNotOptimize(pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FieldPlaneByRows)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
 """CPU time per pointer-motion event during a real left-button drag.
 
-Starts Xvfb and openbox, then alternately runs the picker and a plain
-QColorDialog (bench/qcolordialog_peer), drives the same 2,000-move drag over
-each one's colour field with a single xdotool command, and reads the process's
-CPU time from /proc/PID/task/*/schedstat before and after.
+Starts Xvfb and openbox, then in each round runs four programs one after the
+other: a bare Qt window that does nothing with the drag (bench/bare_window, the
+floor of waking up and reading an event), GTK 3's colour chooser (zenity
+--color-selection, over its colour plane), the picker, and a plain QColorDialog
+(bench/qcolordialog_peer). Each gets the same 2,000-move drag over its colour
+field from a single xdotool command; the process's CPU time comes from
+/proc/PID/task/*/schedstat before and after. Prints every round, the minimum
+and median per program, and the ratios of the medians and of the minima.
 
     bench/measure_drag.py build/release [rounds] [other builds...]
 
 Other build folders (of an earlier commit, say) take turns with the first in
-every round, so that their figures come from the same session.
+every round, so that before-and-after figures come from the same session.
 """
 import os
 import statistics
@@ -20,11 +24,21 @@ import time
 MOVES = 2000
 
 
-def free_display():
-    for n in range(90, 200):
-        if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
-            return n
-    raise RuntimeError("no free display number")
+def start_server():
+    """Xvfb on a display number it picks itself (-displayfd), so that tests
+    running beside the measurement never take the same one."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                               "-nolisten", "tcp"], stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+    os.close(write_end)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            raise RuntimeError("Xvfb did not start")
+        number += chunk
+    os.close(read_end)
+    return server, int(number)
 
 
 def cpu_ns(pid):
@@ -45,8 +59,12 @@ def client_corner(env, wid):
 
 def wait_for_window(env, name):
     """The client corner of the named window once the window manager has placed it."""
-    out = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", name],
-                         env=env, capture_output=True, text=True, timeout=20).stdout.split()
+    # --sync alone sometimes returns with nothing found: ask again until it answers.
+    out = []
+    deadline = time.monotonic() + 20
+    while not out and time.monotonic() < deadline:
+        out = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", name],
+                             env=env, capture_output=True, text=True, timeout=20).stdout.split()
     corner = client_corner(env, out[0])
     for _ in range(50):
         time.sleep(0.1)
@@ -87,13 +105,11 @@ def measure(env, command, locate):
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    builds = [build] + sys.argv[3:]
-    display = free_display()
+    others = sys.argv[3:]
+    xvfb, display = start_server()
     env = dict(os.environ, DISPLAY=f":{display}")
     env.pop("WAYLAND_DISPLAY", None)
     env["QT_QPA_PLATFORM"] = "xcb"
-    xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            stderr=subprocess.DEVNULL)
     try:
         for _ in range(100):
             if subprocess.run(["xdpyinfo"], env=env, capture_output=True).returncode == 0:
@@ -110,23 +126,49 @@ def main():
             fields = process.stdout.readline().split()
             return tuple(int(v) for v in fields)
 
-        picker, peer = {b: [] for b in builds}, []
+        def locate_floor(_process):
+            x, y = wait_for_window(env, "^Bare Window$")
+            return x + 5, y + 15, 257, 257
+
+        def locate_gtk(_process):
+            # The colour plane's place in the chooser's editor with the default
+            # theme and fonts of the test machine (read off a screenshot).
+            x, y = wait_for_window(env, "^Select a color$")
+            return x + 92, y + 58, 299, 299
+
+        programs = [
+            ("floor (bare Qt window)", [f"{build}/bench/bare_window"], locate_floor),
+            ("GTK 3 chooser", ["zenity", "--color-selection", "--title=Select a color"], locate_gtk),
+            ("Color Palette", [f"{build}/app/color-palette"], locate_picker),
+            ("QColorDialog", [f"{build}/bench/qcolordialog_peer"], locate_peer),
+        ] + [(f"Color Palette ({other})", [f"{other}/app/color-palette"], locate_picker) for other in others]
+        results = {name: [] for name, _, _ in programs}
         for _ in range(rounds):
-            for b in builds:
-                picker[b].append(measure(env, [f"{b}/app/color-palette"], locate_picker))
-            peer.append(measure(env, [f"{build}/bench/qcolordialog_peer"], locate_peer))
+            for name, command, locate in programs:
+                results[name].append(measure(env, command, locate))
         wm.kill()
     finally:
         xvfb.kill()
 
-    q = statistics.median(cpu for cpu, _ in peer)
-    rate = statistics.median(r for runs in list(picker.values()) + [peer] for _, r in runs)
-    print(f"moves per second (median): {rate:.0f}")
-    for b in builds:
-        p = statistics.median(cpu for cpu, _ in picker[b])
-        print(f"picker ({b}) us/move: " + " ".join(f"{cpu:.0f}" for cpu, _ in picker[b]) + f"  median {p:.0f}"
-              + f"  ratio to QColorDialog {p / q:.2f}")
-    print("QColorDialog us/move: " + " ".join(f"{cpu:.0f}" for cpu, _ in peer) + f"  median {q:.0f}")
+    report(results)
+
+
+def report(results):
+    rates = [r for runs in results.values() for _, r in runs]
+    print(f"moves per second (median): {statistics.median(rates):.0f}")
+    width = max(len(name) for name in results)
+    low, mid = {}, {}
+    for name, runs in results.items():
+        cpu = [c for c, _ in runs]
+        low[name], mid[name] = min(cpu), statistics.median(cpu)
+        print(f"{name:<{width}} us/move: " + " ".join(f"{c:.0f}" for c in cpu)
+              + f"  min {low[name]:.0f}  median {mid[name]:.0f}")
+    for other in ("floor (bare Qt window)", "GTK 3 chooser", "QColorDialog"):
+        print(f"Color Palette / {other:<{width}}: median {mid['Color Palette'] / mid[other]:.2f}"
+              f"  min {low['Color Palette'] / low[other]:.2f}")
+    floor = mid["floor (bare Qt window)"]
+    print("above the floor (median): " + "  ".join(
+        f"{name} {mid[name] - floor:.0f}" for name in results if not name.startswith("floor")))
 
 
 if __name__ == "__main__":

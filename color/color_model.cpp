@@ -1,67 +1,28 @@
 #include "color/color_model.h"
 
 #include "color/clamp_component.h"
+#include "color/model_arithmetic.h"
 
 #include <algorithm>
-#include <cmath>
-
-// Each operation is carried out in double on operands that are floats,
-// integers or small exact constants, so every double result is correctly
-// rounded; Stored() then rounds it to float where a step keeps the value.
-// -ffp-contract=off keeps the compiler from fusing a multiply into an add.
 
 namespace palette {
 namespace {
 
-float Stored(double v) { return static_cast<float>(v); }
-
-// Arguments outside 0..255 never come from the picker; for them the integer
-// conversions saturate (NaN gives 0) instead of overflowing the cast.
-std::int32_t ToInt32(double v)
-{
-    if (!(v == v))
-        return 0;
-    return static_cast<std::int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
-}
-
-// Nearest integer, ties to even. Adding and removing 2^52 leaves no fraction
-// bits, so the default rounding mode rounds exactly as nearbyint() does,
-// without a library call per channel.
-std::int32_t Rounded(double v)
-{
-    const double magnitude = std::fabs(v);
-    if (magnitude < 0x1p52)
-        v = std::copysign((magnitude + 0x1p52) - 0x1p52, v);
-    return ToInt32(v);
-}
-
-std::int32_t Truncated(float v) { return ToInt32(std::trunc(double(v))); }
-
-// Written so that NaN lands on 0.
-float ClampArgument(float v) { return v > 255.0f ? 255.0f : (v >= 0.0f ? v : 0.0f); }
-
-} // namespace
-
-namespace {
+using namespace model;
 
 inline std::int32_t ChannelLevel(float p, float q, float h)
 {
-    // One wrap each way at most; exactly 360 stays 360.
-    if (h > 360.0f)
-        h = Stored(double(h) + -360.0);
-    if (h < 0.0f)
-        h = Stored(double(h) + 360.0);
-
+    h = WrappedHue(h);
     float v;
     if (h < 60.0f)
-        v = Stored(double(p) + ((double(q) - double(p)) * double(h)) / 60.0);
+        v = SlopeLevel(p, double(q) - double(p), double(h));
     else if (h < 180.0f)
         v = q;
     else if (h < 240.0f)
-        v = Stored(double(p) + ((double(q) - double(p)) * (240.0 - double(h))) / 60.0);
+        v = SlopeLevel(p, double(q) - double(p), 240.0 - double(h));
     else
         v = p;
-    return Rounded(double(v) * 255.0);
+    return ChannelValue(v);
 }
 
 } // namespace
@@ -74,26 +35,19 @@ std::int32_t HueToChannel(float p, float q, float h)
 void HslToRgb(float hue, float lightness, float saturation,
               std::int32_t& red, std::int32_t& green, std::int32_t& blue)
 {
-    hue = ClampArgument(hue);
-    lightness = ClampArgument(lightness);
-    saturation = ClampArgument(saturation);
-
-    const float H = Stored((double(hue) * 360.0) / 255.0);
-    const float L = Stored(double(lightness) / 255.0);
-    const float S = Stored(double(saturation) / 255.0);
+    const float H = HueDegrees(ClampArgument(hue));
+    const float L = Fraction(ClampArgument(lightness));
+    const float S = Fraction(ClampArgument(saturation));
 
     if (S == 0.0f) {
-        red = green = blue = Rounded(double(L) * 255.0);
+        red = green = blue = ChannelValue(L);
         return;
     }
 
-    const float q = L <= 0.5f ? Stored(double(L) + double(L) * double(S))
-                              : Stored((double(L) + double(S)) - double(L) * double(S));
-    const float p = Stored(double(L) * 2.0 - double(q));
-
-    red = ChannelLevel(p, q, Stored(double(H) + 120.0));
-    green = ChannelLevel(p, q, H);
-    blue = ChannelLevel(p, q, Stored(double(H) + -120.0));
+    const Levels levels = LevelsOf(L, S);
+    red = ChannelLevel(levels.p, levels.q, Stored(double(H) + 120.0));
+    green = ChannelLevel(levels.p, levels.q, H);
+    blue = ChannelLevel(levels.p, levels.q, Stored(double(H) + -120.0));
 }
 
 void RgbToHsl(std::int32_t red, std::int32_t green, std::int32_t blue,
@@ -144,9 +98,7 @@ void RgbToHsl(std::int32_t red, std::int32_t green, std::int32_t blue,
 
 PackedRgb PackRgb(std::int32_t red, std::int32_t green, std::int32_t blue)
 {
-    // Unsigned, so that no argument can overflow a signed int.
-    return static_cast<PackedRgb>(red) + static_cast<PackedRgb>(green) * 256u
-        + static_cast<PackedRgb>(blue) * 65536u;
+    return Packed(red, green, blue);
 }
 
 } // namespace palette

@@ -1,6 +1,7 @@
 #include "picker/render.h"
 
 #include "color/color_model.h"
+#include "color/hue_row.h"
 #include "raster/drawing.h"
 #include "window/button_face.h"
 #include "window/control_numbers.h"
@@ -8,6 +9,7 @@
 #include "window/picker_types.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace palette {
@@ -52,12 +54,13 @@ void RenderFieldImage()
     if (!BeginDrawImage(pickerState.fieldImage))
         return;
     FillRect(0, 0, FieldSize, FieldSize, Black);
+    // Row by row, the colours HslToRgb(h, 127.5, s) gives for h = 1 to 255.
+    const HueRow hues;
+    std::array<PackedRgb, HueRow::hueCount> row;
     for (std::int32_t s = 1; s <= 255; ++s) {
-        for (std::int32_t h = 1; h <= 255; ++h) {
-            std::int32_t red, green, blue;
-            HslToRgb(float(h), 127.5f, float(s), red, green, blue);
-            SetPixel(h, 256 - s, PackRgb(red, green, blue));
-        }
+        hues.Convert(127.5f, float(s), row);
+        for (std::int32_t h = 1; h <= 255; ++h)
+            SetPixel(h, 256 - s, row[std::size_t(h - HueRow::firstHue)]);
     }
     EndDraw();
 }

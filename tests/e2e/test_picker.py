@@ -144,6 +144,16 @@ class PickerViewsTest(PickerTestCase):
         self.x.drag([self.bar(10, 100), self.bar(12, 200), self.bar(14, 290)])
         self.assert_views(128, 0, 191)
 
+    def test_pictures_come_back_after_the_window_was_iconified(self):
+        # The canvases keep no copy on the server: an exposure must send their pixels anew.
+        self.x.drag([self.field(20, 20), self.field(128, 64)])
+        self.assert_views(128, 127, 191)
+        self.x.xdotool("windowminimize", "--sync", self.window.wid)
+        self.x.xdotool("windowactivate", "--sync", self.window.wid)
+        wanted = field_picture(128, 191)
+        self.x.poll(lambda: self.region(self.x.screenshot(), FIELD) == wanted, "the field is not shown again")
+        self.assert_views(128, 127, 191)
+
     def test_typing_into_green_moves_the_views(self):
         self.x.key("Tab", "Tab", "ctrl+a")
         self.x.type("300")

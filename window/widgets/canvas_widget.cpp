@@ -3,6 +3,7 @@
 #include "raster/canvas_registry.h"
 #include "raster/surface_changes.h"
 #include "window/widgets/canvas_accessible.h"
+#include "window/widgets/x11_rows.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -45,8 +46,37 @@ CanvasWidget::~CanvasWidget()
 void CanvasWidget::ShowChanges()
 {
     const PixelRect changed = TakeChanges(m_surface, m_shown, m_surface.TakeMarkedRows());
-    if (!changed.IsEmpty())
+    if (changed.IsEmpty())
+        return;
+    if (PutsRowsItself())
+        m_rows->Put(m_surface, changed);
+    else
         repaint(int(changed.left), int(changed.top), int(changed.Width()), int(changed.Height()));
+}
+
+// A canvas that shows drawing passes takes an X window of its own the first
+// time, where the platform is X and pixels map 1:1; elsewhere (the offscreen
+// platform, a scaled screen) it repaints through the window as before.
+bool CanvasWidget::PutsRowsItself()
+{
+    if (!m_triedOwnWindow) {
+        m_triedOwnWindow = true;
+        if (QGuiApplication::platformName() == QLatin1String("xcb") && devicePixelRatio() == 1) {
+            // Only the canvas: its siblings and ancestors keep painting through the window.
+            QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+            setAttribute(Qt::WA_DontCreateNativeAncestors);
+            setAttribute(Qt::WA_NativeWindow);
+            m_rows = X11Rows::For(winId());
+            // Without a paint engine Qt leaves the window's pixels to us.
+            setAttribute(Qt::WA_PaintOnScreen, m_rows != nullptr);
+        }
+    }
+    return m_rows != nullptr;
+}
+
+QPaintEngine* CanvasWidget::paintEngine() const
+{
+    return m_rows ? nullptr : QWidget::paintEngine();
 }
 
 void CanvasWidget::SetAccessibility(QAccessible::Role role, Reader reader)
@@ -79,6 +109,12 @@ void CanvasWidget::TellChanges()
 
 void CanvasWidget::paintEvent(QPaintEvent* event)
 {
+    if (m_rows) {
+        const QRect exposed = event->rect();
+        m_rows->Put(m_surface, {exposed.left(), exposed.top(), exposed.left() + exposed.width(),
+            exposed.top() + exposed.height()});
+        return;
+    }
     // Wraps the buffer without copying; scaling for a high-DPI screen stays nearest-neighbour.
     const QImage image(reinterpret_cast<const uchar*>(m_surface.Bits()), m_surface.Width(), m_surface.Height(),
         qsizetype(m_surface.Width()) * 4, QImage::Format_RGB32);

@@ -9,11 +9,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QSinglePointEvent;
 
 namespace palette {
+
+class X11Rows;
 
 class CanvasWidget : public QWidget {
     Q_OBJECT
@@ -41,6 +44,8 @@ public:
     QAccessible::Role AccessibleRole() const { return m_role; }
     Reading Read() const;
 
+    QPaintEngine* paintEngine() const override;
+
 signals:
     // `position` in the canvas's logical pixels, unrounded.
     void mouseInput(CanvasWidget::Input input, QPointF position, Qt::MouseButtons buttons);
@@ -59,12 +64,16 @@ private:
     QPointF ExactPosition(const QSinglePointEvent& event) const;
     void Report(Input input, QPointF position, Qt::MouseButtons buttons);
     void ShowChanges();
+    bool PutsRowsItself();
     void TellChanges();
 
     std::int32_t m_number = 0;
     Surface m_surface;
     // What the screen shows, to find the pixels a drawing pass changed.
     Surface m_shown;
+    // On X, once the canvas has a window of its own, its rows go there directly.
+    std::unique_ptr<X11Rows> m_rows;
+    bool m_triedOwnWindow = false;
     QPointF m_lastPosition;
     // Pressed with only the left button: every move is ours, wherever the pointer is.
     bool m_holding = false;

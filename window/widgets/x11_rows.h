@@ -1,0 +1,44 @@
+#pragma once
+
+// Puts rectangles of a Surface on a native X window with one PutImage request
+// each (split only where the server's request size demands it), flushed at
+// once. For canvases redrawn on every motion event: going through the
+// top-level window's backing store costs a widget repaint, region bookkeeping
+// and a second copy of the pixels for each one.
+
+#include "raster/pixel_rect.h"
+#include "raster/surface.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct xcb_connection_t;
+
+namespace palette {
+
+class X11Rows {
+public:
+    // Null unless the application runs on X through xcb and the window takes
+    // Surface words as they are: depth 24 at 32 bits per pixel, least
+    // significant byte first, red, green and blue in bits 16, 8 and 0.
+    static std::unique_ptr<X11Rows> For(std::uintptr_t window);
+
+    X11Rows(xcb_connection_t* connection, std::uint32_t window);
+    ~X11Rows();
+    X11Rows(const X11Rows&) = delete;
+    X11Rows& operator=(const X11Rows&) = delete;
+
+    // The rectangle's pixels go to the same place on the window; clipped to the surface.
+    void Put(const Surface& surface, PixelRect rect);
+
+private:
+    xcb_connection_t* m_connection = nullptr;
+    std::uint32_t m_window = 0;
+    std::uint32_t m_gc = 0;
+    std::size_t m_maxRequestBytes = 0;
+    // Rows of a rectangle narrower than the surface, packed for the request.
+    std::vector<std::uint32_t> m_packed;
+};
+
+} // namespace palette
