@@ -96,6 +96,8 @@ void TestRunPicker::runFromStartUpToClose()
     // The names by which docks match the window with its menu entry.
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(PALETTE_APP_ID));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral(PALETTE_APP_ID));
+    // Qt would otherwise fold pointer moves that queue up during a pick into one.
+    QVERIFY(!QCoreApplication::testAttribute(Qt::AA_CompressHighFrequencyEvents));
 
     QStringList expected;
     for (const Step& step : steps)
