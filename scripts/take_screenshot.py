@@ -23,10 +23,7 @@ HUE, SATURATION, LIGHTNESS = 150, 190, 130
 def main(binary, output):
     with XSession(width=800, height=600) as x:
         app = x.start([binary])
-
-        def centred(w):
-            return (w.outer_x, w.outer_y) == ((x.width - w.outer_width) // 2, (x.height - w.outer_height) // 2)
-        window = x.wait_for_window(TITLE, app, placed=centred)
+        window = x.wait_for_window(TITLE, app, placed=x.centred)
         x.poll(lambda: x.active_window() == window.wid, "the picker's window is not active")
 
         def at(canvas, cx, cy):

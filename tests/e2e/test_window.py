@@ -40,14 +40,10 @@ class PickerTestCase(unittest.TestCase):
             prepare(self.x)
         self.app = self.x.start([binary], env=dict(self.x.env, **env) if env else None)
         # The picker centres itself anew once it knows its frame: the tests aim at where it ends up.
-        self.window = self.x.wait_for_window(TITLE, self.app, placed=placed or self.centred)
+        self.window = self.x.wait_for_window(TITLE, self.app, placed=placed or self.x.centred)
         # Keys go where the focus is, and the window manager hands it over on its own time.
         self.x.poll(lambda: self.x.active_window() == self.window.wid, "the picker's window is not active")
         return self.window
-
-    def centred(self, window):
-        return (window.outer_x, window.outer_y) == ((self.x.width - window.outer_width) // 2,
-                                                    (self.x.height - window.outer_height) // 2)
 
     def at(self, x, y):
         """A client position on the screen."""

@@ -295,6 +295,12 @@ class XSession:
         return self.poll(found, lambda: f"no window named {name_pattern} in place; last seen {list(last.values())}",
                          interval=0.1 if placed is None else 0.02)
 
+    def centred(self, window):
+        """Whether the window's outer rectangle stands centred on the screen, as
+        the picker places itself once it knows its frame."""
+        return (window.outer_x, window.outer_y) == ((self.width - window.outer_width) // 2,
+                                                    (self.height - window.outer_height) // 2)
+
     def window(self, wid):
         info = self.run(["xwininfo", "-id", str(wid)], check=False)
         values = {}

@@ -185,8 +185,12 @@ class PackageTest(unittest.TestCase):
     def test_packaged_program_starts_from_its_menu_entry_and_closes_with_0(self):
         with XSession() as x:
             app = x.start([os.path.join(self.root, "usr/bin/color-palette")])
-            window = x.wait_for_window("^Color Palette$", app)
+            # Keys sent while the window still moves to its centre can be lost.
+            window = x.wait_for_window("^Color Palette$", app, placed=x.centred)
             x.poll(lambda: x.active_window() == window.wid, "the picker's window is not active")
+            # The first key of a fresh X session is now and then lost under load:
+            # one that means nothing to the picker goes first.
+            x.key("shift")
             x.key("alt+F4")
             self.assertEqual(app.wait(), 0)
             self.assertEqual(app.stderr(), "")
@@ -196,7 +200,7 @@ class PackageTest(unittest.TestCase):
             launcher = x.start(["dex", os.path.join(self.root, f"usr/share/applications/{APP_ID}.desktop")],
                                env=env)
             self.assertEqual(launcher.wait(), 0, launcher.stderr())
-            window = x.wait_for_window("^Color Palette$")
+            window = x.wait_for_window("^Color Palette$", placed=x.centred)
             wm_class = x.run(["xprop", "-id", str(window.wid), "WM_CLASS"])
             self.assertIn(f'"{APP_ID}"', wm_class)
             # dex does not wait for the program: close it before the session ends.
