@@ -19,6 +19,7 @@ screen-reader switch is on and a client listens to every program's events
 (bench/atspi_listener.py), as when a screen reader runs.
 """
 import os
+import signal
 import statistics
 import subprocess
 import sys
@@ -108,11 +109,13 @@ def measure(env, command, locate):
 def start_accessibility(env, helpers):
     """The session bus and the accessibility bus, the screen-reader switch on,
     and a listening client; programs started later find them through `env`."""
+    # Each in a process group of its own, ended whole: the launcher starts a bus of its own.
     daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address"], env=env,
-                              stdout=subprocess.PIPE, text=True)
+                              stdout=subprocess.PIPE, text=True, start_new_session=True)
     helpers.append(daemon)
     env["DBUS_SESSION_BUS_ADDRESS"] = daemon.stdout.readline().strip()
-    helpers.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env))
+    helpers.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
+                                    stdout=subprocess.DEVNULL, start_new_session=True))
     a11y = ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus"]
     for _ in range(300):
         reply = subprocess.run(a11y + ["org.a11y.Bus.GetAddress"], env=env, capture_output=True, text=True)
@@ -123,7 +126,7 @@ def start_accessibility(env, helpers):
                            "string:ScreenReaderEnabled", "variant:boolean:true"], env=env, check=True,
                    capture_output=True)
     listener = subprocess.Popen(["/usr/bin/python3", os.path.join(os.path.dirname(__file__), "atspi_listener.py")],
-                                env=env, stdout=subprocess.PIPE, text=True)
+                                env=env, stdout=subprocess.PIPE, text=True, start_new_session=True)
     helpers.append(listener)
     if listener.stdout.readline().strip() != "listening":
         raise RuntimeError("the accessibility client did not start")
@@ -182,7 +185,7 @@ def main():
         wm.kill()
     finally:
         for helper in reversed(helpers):
-            helper.kill()
+            os.killpg(helper.pid, signal.SIGKILL)
             helper.wait()
         xvfb.kill()
 
