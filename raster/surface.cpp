@@ -53,14 +53,15 @@ std::uint64_t Surface::Stamp() const
 void Surface::NoteCopy(const Surface& source, std::int64_t x, std::int64_t y)
 {
     m_copiedFrom = {source.Stamp(), x, y};
-    m_written = {};
+    m_writtenTop = std::numeric_limits<std::int32_t>::max();
+    m_writtenBottom = 0;
 }
 
 RowSpan Surface::RowsToCopy(const Surface& source, std::int64_t x, std::int64_t y) const
 {
     const CopyOrigin& origin = m_copiedFrom;
     if (origin.stamp != 0 && origin.stamp == source.Stamp() && origin.x == x && origin.y == y)
-        return m_written;
+        return m_writtenTop < m_writtenBottom ? RowSpan{m_writtenTop, m_writtenBottom} : RowSpan{};
     return {0, m_height};
 }
 

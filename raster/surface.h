@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace palette {
@@ -41,8 +42,8 @@ public:
     {
         assert(y >= 0 && y < m_height);
         m_stampIsOld = true;
-        m_written.top = m_written.IsEmpty() ? y : std::min(m_written.top, y);
-        m_written.bottom = std::max(m_written.bottom, y + 1);
+        m_writtenTop = std::min(m_writtenTop, y);
+        m_writtenBottom = std::max(m_writtenBottom, y + 1);
         return m_words.data() + std::size_t(y) * std::size_t(m_width);
     }
     const std::uint32_t* Row(std::int32_t y) const
@@ -81,7 +82,9 @@ private:
     RowSpan m_marked;
     mutable std::uint64_t m_stamp = 0; // none yet
     mutable bool m_stampIsOld = true;
-    RowSpan m_written;
+    // Rows written since the last copy into the surface; none while top > bottom.
+    std::int32_t m_writtenTop = std::numeric_limits<std::int32_t>::max();
+    std::int32_t m_writtenBottom = 0;
     CopyOrigin m_copiedFrom;
 };
 
