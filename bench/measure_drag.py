@@ -10,12 +10,16 @@ field from a single xdotool command; the process's CPU time comes from
 /proc/PID/task/*/schedstat before and after. Prints every round, the minimum
 and median per program, and the ratios of the medians and of the minima.
 
-    bench/measure_drag.py build/release [rounds] [other builds...]
+    bench/measure_drag.py [--accessibility] build/release [rounds] [other builds...]
 
 Other build folders (of an earlier commit, say) take turns with the first in
 every round, so that before-and-after figures come from the same session.
+With --accessibility, a D-Bus session and the accessibility bus run, the
+screen-reader switch is on and a client listens to every program's events
+(bench/atspi_listener.py), as when a screen reader runs.
 """
 import os
+import signal
 import statistics
 import subprocess
 import sys
@@ -102,15 +106,47 @@ def measure(env, command, locate):
         process.wait()
 
 
+def start_accessibility(env, helpers):
+    """The session bus and the accessibility bus, the screen-reader switch on,
+    and a listening client; programs started later find them through `env`."""
+    # Each in a process group of its own, ended whole: the launcher starts a bus of its own.
+    daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address"], env=env,
+                              stdout=subprocess.PIPE, text=True, start_new_session=True)
+    helpers.append(daemon)
+    env["DBUS_SESSION_BUS_ADDRESS"] = daemon.stdout.readline().strip()
+    helpers.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
+                                    stdout=subprocess.DEVNULL, start_new_session=True))
+    a11y = ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus"]
+    for _ in range(300):
+        reply = subprocess.run(a11y + ["org.a11y.Bus.GetAddress"], env=env, capture_output=True, text=True)
+        if reply.stdout.strip().endswith('"'):
+            break
+        time.sleep(0.1)
+    subprocess.run(a11y + ["org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                           "string:ScreenReaderEnabled", "variant:boolean:true"], env=env, check=True,
+                   capture_output=True)
+    listener = subprocess.Popen(["/usr/bin/python3", os.path.join(os.path.dirname(__file__), "atspi_listener.py")],
+                                env=env, stdout=subprocess.PIPE, text=True, start_new_session=True)
+    helpers.append(listener)
+    if listener.stdout.readline().strip() != "listening":
+        raise RuntimeError("the accessibility client did not start")
+
+
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
-    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    others = sys.argv[3:]
+    args = sys.argv[1:]
+    accessibility = "--accessibility" in args
+    args = [a for a in args if a != "--accessibility"]
+    build = args[0] if args else "build/release"
+    rounds = int(args[1]) if len(args) > 1 else 5
+    others = args[2:]
     xvfb, display = start_server()
     env = dict(os.environ, DISPLAY=f":{display}")
     env.pop("WAYLAND_DISPLAY", None)
     env["QT_QPA_PLATFORM"] = "xcb"
+    helpers = []
     try:
+        if accessibility:
+            start_accessibility(env, helpers)
         for _ in range(100):
             if subprocess.run(["xdpyinfo"], env=env, capture_output=True).returncode == 0:
                 break
@@ -148,6 +184,9 @@ def main():
                 results[name].append(measure(env, command, locate))
         wm.kill()
     finally:
+        for helper in reversed(helpers):
+            os.killpg(helper.pid, signal.SIGKILL)
+            helper.wait()
         xvfb.kill()
 
     report(results)

@@ -33,19 +33,24 @@ RowSpan CopySurface(Surface& target, const Surface& source, std::int64_t x, std:
     const PixelRect clip = placed.Intersected(Bounds(target));
     if (clip.IsEmpty())
         return {};
+    // Rows nobody wrote since the same copy still hold the source's pixels.
+    const RowSpan stale = target.RowsToCopy(source, x, y);
+    const auto top = std::max<std::int64_t>(clip.top, stale.top);
+    const auto bottom = std::min<std::int64_t>(clip.bottom, stale.bottom);
     RowSpan changed;
     const auto bytes = std::size_t(clip.right - clip.left) * sizeof(std::uint32_t);
-    for (auto ty = clip.top; ty < clip.bottom; ++ty) {
-        std::uint32_t* to = target.Row(std::int32_t(ty)) + clip.left;
+    const Surface& shown = target;
+    for (auto ty = top; ty < bottom; ++ty) {
         const std::uint32_t* from = source.Row(std::int32_t(ty - y)) + (clip.left - x);
         // A canvas redrawn from the same image differs in a few rows only: leave the rest untouched.
-        if (std::memcmp(to, from, bytes) == 0)
+        if (std::memcmp(shown.Row(std::int32_t(ty)) + clip.left, from, bytes) == 0)
             continue;
-        std::memcpy(to, from, bytes);
+        std::memcpy(target.Row(std::int32_t(ty)) + clip.left, from, bytes);
         if (changed.IsEmpty())
             changed.top = std::int32_t(ty);
         changed.bottom = std::int32_t(ty) + 1;
     }
+    target.NoteCopy(source, x, y);
     return changed;
 }
 

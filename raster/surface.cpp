@@ -1,6 +1,7 @@
 #include "raster/surface.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <utility>
 
@@ -37,6 +38,31 @@ void Surface::MarkRows(std::int64_t top, std::int64_t bottom)
 RowSpan Surface::TakeMarkedRows()
 {
     return std::exchange(m_marked, RowSpan{});
+}
+
+std::uint64_t Surface::Stamp() const
+{
+    static std::atomic<std::uint64_t> lastStamp = 0;
+    if (m_stampIsOld) {
+        m_stamp = ++lastStamp;
+        m_stampIsOld = false;
+    }
+    return m_stamp;
+}
+
+void Surface::NoteCopy(const Surface& source, std::int64_t x, std::int64_t y)
+{
+    m_copiedFrom = {source.Stamp(), x, y};
+    m_writtenTop = std::numeric_limits<std::int32_t>::max();
+    m_writtenBottom = 0;
+}
+
+RowSpan Surface::RowsToCopy(const Surface& source, std::int64_t x, std::int64_t y) const
+{
+    const CopyOrigin& origin = m_copiedFrom;
+    if (origin.stamp != 0 && origin.stamp == source.Stamp() && origin.x == x && origin.y == y)
+        return m_writtenTop < m_writtenBottom ? RowSpan{m_writtenTop, m_writtenBottom} : RowSpan{};
+    return {0, m_height};
 }
 
 } // namespace palette

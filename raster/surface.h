@@ -9,8 +9,10 @@
 
 #include "color/color_model.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace palette {
@@ -35,9 +37,13 @@ public:
     PackedRgb Pixel(std::int32_t x, std::int32_t y) const;
 
     // Row y, which must lie inside: a wrong row would write past the buffer.
+    // Taken for writing, so the row counts as changed from here on.
     std::uint32_t* Row(std::int32_t y)
     {
         assert(y >= 0 && y < m_height);
+        m_stampIsOld = true;
+        m_writtenTop = std::min(m_writtenTop, y);
+        m_writtenBottom = std::max(m_writtenBottom, y + 1);
         return m_words.data() + std::size_t(y) * std::size_t(m_width);
     }
     const std::uint32_t* Row(std::int32_t y) const
@@ -52,11 +58,34 @@ public:
     void MarkRows(std::int64_t top, std::int64_t bottom);
     RowSpan TakeMarkedRows();
 
+    // Names the pixels as they are now: two surfaces with the same stamp hold
+    // the same pixels, and a surface gets a new stamp once it has been written.
+    std::uint64_t Stamp() const;
+
+    // Copying an image to the place it was copied to before needs to look only
+    // at the rows written since: NoteCopy() records the copy, and until the
+    // next one RowsToCopy() gives those rows for the same source and place,
+    // every row for any other.
+    void NoteCopy(const Surface& source, std::int64_t x, std::int64_t y);
+    RowSpan RowsToCopy(const Surface& source, std::int64_t x, std::int64_t y) const;
+
 private:
+    struct CopyOrigin {
+        std::uint64_t stamp = 0; // none
+        std::int64_t x = 0;
+        std::int64_t y = 0;
+    };
+
     std::int32_t m_width = 0;
     std::int32_t m_height = 0;
     std::vector<std::uint32_t> m_words;
     RowSpan m_marked;
+    mutable std::uint64_t m_stamp = 0; // none yet
+    mutable bool m_stampIsOld = true;
+    // Rows written since the last copy into the surface; none while top > bottom.
+    std::int32_t m_writtenTop = std::numeric_limits<std::int32_t>::max();
+    std::int32_t m_writtenBottom = 0;
+    CopyOrigin m_copiedFrom;
 };
 
 // Conversions between the colour word of the drawing operations and a stored pixel.

@@ -43,16 +43,9 @@ void EditFieldWidget::focusOutEvent(QFocusEvent* event)
     emit focusLeft();
 }
 
-void EditFieldWidget::paintEvent(QPaintEvent* event)
+void EditFieldWidget::PaintBackground(QPainter& painter, const QStyleOptionFrame& panel) const
 {
-    QStyleOptionFrame panel;
-    initStyleOption(&panel);
-    {
-        QPainter painter(this);
-        painter.drawPixmap(0, 0, m_background.For(*this, panel, *PanelFreeStyle::Instance()->baseStyle()));
-    }
-    // Text, selection and caret; the panel is in the background already.
-    QLineEdit::paintEvent(event);
+    painter.drawPixmap(0, 0, m_background.For(*this, panel, *PanelFreeStyle::Instance()->baseStyle()));
 }
 
 // Palette, style or font changes may change what lies beneath: take it anew.

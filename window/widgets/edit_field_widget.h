@@ -9,6 +9,9 @@
 
 #include <QLineEdit>
 
+class QPainter;
+class QStyleOptionFrame;
+
 namespace palette {
 
 class EditFieldWidget : public QLineEdit {
@@ -16,6 +19,10 @@ class EditFieldWidget : public QLineEdit {
 
 public:
     EditFieldWidget(const QString& text, QWidget* parent);
+
+    // Paints what lies behind the text, the panel included: the style calls it
+    // in place of the panel, so that a repaint begins one painter and not two.
+    void PaintBackground(QPainter& painter, const QStyleOptionFrame& panel) const;
 
 signals:
     // The user moved the focus into or out of the field; not for the field's own
@@ -26,7 +33,6 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -34,7 +40,7 @@ protected:
 private:
     // Qt took the focus away while the server kept it here: its return is no news either.
     bool m_awayForAMoment = false;
-    FieldBackground m_background;
+    mutable FieldBackground m_background; // a cache of pictures
 };
 
 } // namespace palette

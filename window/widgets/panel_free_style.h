@@ -1,8 +1,8 @@
 #pragma once
 
-// The application's style, except that it draws no line-edit panel: edit
-// fields that paint their own background (panel included) use it, so that
-// the panel is not drawn twice.
+// The application's style, except that a line-edit panel is the edit field's
+// own background (panel included, rendered once and reused); other line
+// edits get no panel from it.
 
 #include <QProxyStyle>
 
