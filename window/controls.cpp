@@ -38,6 +38,8 @@ void SetControlText(std::int32_t control, std::string_view text)
     QWidget* widget = FindControl(control);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->setText(value); // emits textChanged only, never textEdited
+    else if (auto* label = qobject_cast<LabelWidget*>(widget))
+        label->SetText(value);
     else if (auto* label = qobject_cast<QLabel*>(widget))
         label->setText(value);
     else if (auto* frame = qobject_cast<QGroupBox*>(widget))

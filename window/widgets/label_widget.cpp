@@ -1,9 +1,13 @@
 #include "window/widgets/label_widget.h"
 
 #include "window/widgets/label_accessible.h"
+#include "window/widgets/x11_fill.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QPainter>
+
+#include <utility>
 
 namespace palette {
 namespace {
@@ -22,15 +26,34 @@ LabelWidget::LabelWidget(const QString& text, QWidget* parent)
     LabelAccessible::Install();
 }
 
+LabelWidget::~LabelWidget() = default;
+
+void LabelWidget::SetText(const QString& text)
+{
+    setText(text);
+    if (!m_fill || text.isEmpty())
+        return;
+    m_fill.reset();
+    setAttribute(Qt::WA_PaintOnScreen, false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    update();
+}
+
 void LabelWidget::SetBackColor(PackedRgb color)
 {
     const QColor back(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
     if (back == m_backColor)
         return;
     m_backColor = back;
-    // From now on the label covers its whole rectangle, so nothing beneath needs painting.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    update();
+    if (FilledByServer()) {
+        // Like a repaint, the new colour shows when the loop next waits.
+        if (!std::exchange(m_fillQueued, true))
+            QMetaObject::invokeMethod(this, &LabelWidget::ShowFill, Qt::QueuedConnection);
+    } else {
+        // From now on the label covers its whole rectangle, so nothing beneath needs painting.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        update();
+    }
     // The description tells the colour: a listening screen reader hears of the change.
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
@@ -54,8 +77,41 @@ QFont LabelWidget::FittingFont() const
     return fitting;
 }
 
+// The first time a label without text takes a colour, where the platform is
+// X and pixels map 1:1, it takes a native window of its own; siblings and
+// ancestors keep painting through the window.
+bool LabelWidget::FilledByServer()
+{
+    if (!m_triedOwnWindow && text().isEmpty()) {
+        m_triedOwnWindow = true;
+        if (QGuiApplication::platformName() == QLatin1String("xcb") && devicePixelRatio() == 1) {
+            QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+            setAttribute(Qt::WA_DontCreateNativeAncestors);
+            setAttribute(Qt::WA_NativeWindow);
+            m_fill = X11Fill::For(winId());
+            // Without a paint engine Qt leaves the window's pixels to the server.
+            setAttribute(Qt::WA_PaintOnScreen, m_fill != nullptr);
+        }
+    }
+    return m_fill != nullptr;
+}
+
+void LabelWidget::ShowFill()
+{
+    m_fillQueued = false;
+    if (m_fill)
+        m_fill->Fill(PackRgb(m_backColor.red(), m_backColor.green(), m_backColor.blue()));
+}
+
+QPaintEngine* LabelWidget::paintEngine() const
+{
+    return m_fill ? nullptr : QLabel::paintEngine();
+}
+
 void LabelWidget::paintEvent(QPaintEvent*)
 {
+    if (m_fill)
+        return;
     QPainter painter(this);
     if (m_backColor.isValid())
         painter.fillRect(rect(), m_backColor);

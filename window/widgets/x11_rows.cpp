@@ -1,69 +1,24 @@
 #include "window/widgets/x11_rows.h"
 
-#include <QGuiApplication>
+#include "window/widgets/x11_window_format.h"
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace palette {
 namespace {
 
 constexpr std::size_t putImageHeaderBytes = 24;
 
-xcb_connection_t* Connection()
-{
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-bool StoresWordsAsSurface(const xcb_setup_t* setup)
-{
-    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
-        return false;
-    for (auto it = xcb_setup_pixmap_formats_iterator(setup); it.rem; xcb_format_next(&it)) {
-        if (it.data->depth == 24)
-            return it.data->bits_per_pixel == 32;
-    }
-    return false;
-}
-
-bool HasSurfaceMasks(const xcb_setup_t* setup, xcb_visualid_t visual)
-{
-    for (auto screen = xcb_setup_roots_iterator(setup); screen.rem; xcb_screen_next(&screen)) {
-        for (auto depth = xcb_screen_allowed_depths_iterator(screen.data); depth.rem; xcb_depth_next(&depth)) {
-            for (auto v = xcb_depth_visuals_iterator(depth.data); v.rem; xcb_visualtype_next(&v)) {
-                if (v.data->visual_id == visual)
-                    return v.data->red_mask == 0xFF0000 && v.data->green_mask == 0xFF00 && v.data->blue_mask == 0xFF;
-            }
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 std::unique_ptr<X11Rows> X11Rows::For(std::uintptr_t window)
 {
-    xcb_connection_t* connection = Connection();
-    if (!connection || window == 0)
+    xcb_connection_t* connection = X11Connection();
+    if (!TakesSurfaceWords(connection, std::uint32_t(window)))
         return nullptr;
-    const auto id = xcb_window_t(window);
-    // One round trip, when the canvas first shows a picture.
-    const auto geometryCookie = xcb_get_geometry(connection, id);
-    const auto attributesCookie = xcb_get_window_attributes(connection, id);
-    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, geometryCookie, nullptr);
-    xcb_get_window_attributes_reply_t* attributes
-        = xcb_get_window_attributes_reply(connection, attributesCookie, nullptr);
-    const xcb_setup_t* setup = xcb_get_setup(connection);
-    const bool suits = geometry && attributes && geometry->depth == 24 && StoresWordsAsSurface(setup)
-        && HasSurfaceMasks(setup, attributes->visual);
-    std::free(geometry);
-    std::free(attributes);
-    if (!suits)
-        return nullptr;
-    return std::make_unique<X11Rows>(connection, id);
+    return std::make_unique<X11Rows>(connection, xcb_window_t(window));
 }
 
 X11Rows::X11Rows(xcb_connection_t* connection, std::uint32_t window)
@@ -78,7 +33,7 @@ X11Rows::X11Rows(xcb_connection_t* connection, std::uint32_t window)
 X11Rows::~X11Rows()
 {
     // The connection lives as long as the application; without one there is nothing to free.
-    if (Connection() == m_connection)
+    if (X11Connection() == m_connection)
         xcb_free_gc(m_connection, m_gc);
 }
 

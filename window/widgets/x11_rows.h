@@ -20,8 +20,7 @@ namespace palette {
 class X11Rows {
 public:
     // Null unless the application runs on X through xcb and the window takes
-    // Surface words as they are: depth 24 at 32 bits per pixel, least
-    // significant byte first, red, green and blue in bits 16, 8 and 0.
+    // Surface words as they are (see x11_window_format.h).
     static std::unique_ptr<X11Rows> For(std::uintptr_t window);
 
     X11Rows(xcb_connection_t* connection, std::uint32_t window);
