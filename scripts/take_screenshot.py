@@ -39,6 +39,8 @@ def main(binary, output):
         crop = f"{window.outer_width}x{window.outer_height}+{window.outer_x}+{window.outer_y}"
         subprocess.run(["import", "-window", "root", "-crop", crop, "+repage", "-strip", output],
                        env=x.env, timeout=30, check=True)
+        # The first key of a fresh X session is now and then lost: a harmless one goes first.
+        x.key("shift")
         x.key("alt+F4")
         app.wait()
 

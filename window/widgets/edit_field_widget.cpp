@@ -4,12 +4,30 @@
 #include "window/widgets/server_focus.h"
 
 #include <QFocusEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
 
+#include <cmath>
 #include <utility>
 
 namespace palette {
+namespace {
+
+// The image the painter draws on, where widget pixels are image pixels shifted
+// by whole pixels: a picture taken there is painted back unchanged.
+const QImage* TargetImage(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const QTransform toDevice = painter.deviceTransform();
+    if (!device || device->devType() != QInternal::Image || toDevice.type() > QTransform::TxTranslate
+        || toDevice.dx() != std::round(toDevice.dx()) || toDevice.dy() != std::round(toDevice.dy()))
+        return nullptr;
+    return static_cast<const QImage*>(device);
+}
+
+} // namespace
 
 EditFieldWidget::EditFieldWidget(const QString& text, QWidget* parent)
     : QLineEdit(text, parent)
@@ -52,19 +70,87 @@ void EditFieldWidget::PaintBackground(QPainter& painter, const QStyleOptionFrame
 void EditFieldWidget::changeEvent(QEvent* event)
 {
     m_background.Forget();
+    m_pictures.Forget();
     QLineEdit::changeEvent(event);
 }
 
 void EditFieldWidget::moveEvent(QMoveEvent* event)
 {
     m_background.Forget();
+    m_pictures.Forget();
     QLineEdit::moveEvent(event);
 }
 
 void EditFieldWidget::resizeEvent(QResizeEvent* event)
 {
     m_background.Forget();
+    m_pictures.Forget();
     QLineEdit::resizeEvent(event);
+}
+
+void EditFieldWidget::paintEvent(QPaintEvent* event)
+{
+    const std::optional<FieldPictures::Look> look = LookAtRest();
+    if (look && PaintKeptPicture(*look))
+        return;
+    QLineEdit::paintEvent(event);
+    // A partial repaint leaves older pixels in the rest of the rectangle.
+    if (look && (QRegion(rect()) - event->region()).isEmpty() && TextFits())
+        KeepPicture(*look);
+}
+
+std::optional<FieldPictures::Look> EditFieldWidget::LookAtRest() const
+{
+    const QString shown = text();
+    if (hasFocus() || hasSelectedText() || cursorPosition() != shown.size() || shown.isEmpty()
+        || echoMode() != QLineEdit::Normal)
+        return std::nullopt;
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    return FieldPictures::Look{panel.state, palette().cacheKey(), size(), alignment(), layoutDirection()};
+}
+
+// Only a text that fits is placed by the alignment alone; a longer one is
+// scrolled by where the caret was before.
+bool EditFieldWidget::TextFits() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this) - textMargins();
+    // Qt keeps two pixels on either side of the text and one for the caret.
+    constexpr int qtTextMargin = 2;
+    return fontMetrics().horizontalAdvance(text()) + 1 <= contents.width() - 2 * qtTextMargin;
+}
+
+// Only onto the kind of image it was taken from: another would paint text differently.
+bool EditFieldWidget::PaintKeptPicture(const FieldPictures::Look& look)
+{
+    const QImage* picture = m_pictures.Find(look, text());
+    if (!picture)
+        return false;
+    QPainter painter(this);
+    const QImage* target = TargetImage(painter);
+    if (!target || target->format() != picture->format()) {
+        painter.end();
+        return false;
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, *picture);
+    return true;
+}
+
+void EditFieldWidget::KeepPicture(const FieldPictures::Look& look)
+{
+    const QPainter painter(this);
+    const QImage* shown = TargetImage(painter);
+    const QRect placed = painter.deviceTransform().mapRect(rect());
+    if (shown && shown->rect().contains(placed))
+        m_pictures.Keep(look, text(), shown->copy(placed));
+}
+
+qsizetype KeptFieldPictures(const EditFieldWidget& field)
+{
+    return field.m_pictures.Count();
 }
 
 } // namespace palette

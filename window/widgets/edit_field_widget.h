@@ -6,8 +6,11 @@
 // frame and window behind it.
 
 #include "window/widgets/field_background.h"
+#include "window/widgets/field_pictures.h"
 
 #include <QLineEdit>
+
+#include <optional>
 
 class QPainter;
 class QStyleOptionFrame;
@@ -36,11 +39,23 @@ protected:
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend qsizetype KeptFieldPictures(const EditFieldWidget& field);
+
+    // The field's look when it shows its text at rest, where a picture can stand
+    // for its paint; nothing while it has the focus, a selection or a caret
+    // away from the end, or a text that may not fit (Qt then scrolls it).
+    std::optional<FieldPictures::Look> LookAtRest() const;
+    bool TextFits() const;
+    bool PaintKeptPicture(const FieldPictures::Look& look);
+    void KeepPicture(const FieldPictures::Look& look);
+
     // Qt took the focus away while the server kept it here: its return is no news either.
     bool m_awayForAMoment = false;
     mutable FieldBackground m_background; // a cache of pictures
+    FieldPictures m_pictures;
 };
 
 } // namespace palette
