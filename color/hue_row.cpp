@@ -10,23 +10,14 @@ using namespace model;
 
 HueRow::HueRow()
 {
-    // Red, green and blue take the hue 120 degrees ahead, the hue itself and 120 behind.
-    constexpr double offsets[] = {120.0, 0.0, -120.0};
+    constexpr float (*channelHues[])(float) = {RedHue, GreenHue, BlueHue};
     for (std::size_t c = 0; c < m_channels.size(); ++c) {
         Channel& channel = m_channels[c];
         for (std::int32_t i = 0; i < hueCount; ++i) {
-            const float H = HueDegrees(ClampArgument(float(firstHue + i)));
-            const float h = WrappedHue(offsets[c] == 0.0 ? H : Stored(double(H) + offsets[c]));
-            Part part = Part::Low;
-            if (h < 60.0f) {
-                part = Part::Rising;
-                channel.span[std::size_t(i)] = double(h);
-            } else if (h < 180.0f) {
-                part = Part::High;
-            } else if (h < 240.0f) {
-                part = Part::Falling;
-                channel.span[std::size_t(i)] = 240.0 - double(h);
-            }
+            const float h = channelHues[c](HueDegrees(ClampArgument(float(firstHue + i))));
+            const HuePart part = PartOf(h);
+            if (part == HuePart::Rising || part == HuePart::Falling)
+                channel.span[std::size_t(i)] = SlopeSpan(part, h);
             if (channel.runs.empty() || channel.runs.back().part != part)
                 channel.runs.push_back({part, i, i});
             channel.runs.back().end = i + 1;
@@ -39,14 +30,14 @@ void HueRow::ConvertChannel(const Channel& channel, float p, float q, ChannelLev
     const double qMinusP = double(q) - double(p);
     for (const Run& run : channel.runs) {
         switch (run.part) {
-        case Part::High:
+        case HuePart::High:
             std::fill(levels.begin() + run.begin, levels.begin() + run.end, ChannelValue(q));
             break;
-        case Part::Low:
+        case HuePart::Low:
             std::fill(levels.begin() + run.begin, levels.begin() + run.end, ChannelValue(p));
             break;
-        case Part::Rising:
-        case Part::Falling: {
+        case HuePart::Rising:
+        case HuePart::Falling: {
             // Two passes: the first, straight arithmetic, is vectorised; the rounding has selects.
             std::array<float, hueCount> slope;
             for (std::int32_t i = run.begin; i < run.end; ++i)
