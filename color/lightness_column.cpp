@@ -18,7 +18,7 @@ void ConvertChannel(float h, const Column& p, const Column& q, ChannelColumn& le
     const Column* flat = part == HuePart::High ? &q : part == HuePart::Low ? &p : nullptr;
     if (flat) {
         for (std::size_t i = 0; i < levels.size(); ++i)
-            levels[i] = ChannelValue((*flat)[i]);
+            levels[i] = LevelValue((*flat)[i]);
         return;
     }
     const double span = SlopeSpan(part, h);
@@ -26,7 +26,7 @@ void ConvertChannel(float h, const Column& p, const Column& q, ChannelColumn& le
     for (std::size_t i = 0; i < slope.size(); ++i)
         slope[i] = SlopeLevel(p[i], double(q[i]) - double(p[i]), span);
     for (std::size_t i = 0; i < levels.size(); ++i)
-        levels[i] = ChannelValue(slope[i]);
+        levels[i] = LevelValue(slope[i]);
 }
 
 } // namespace
@@ -40,7 +40,7 @@ void LightnessColumn::Convert(float hue, float saturation, Colors& colors)
         L[i] = Fraction(float(firstLightness + std::int32_t(i)));
     if (S == 0.0f) {
         for (std::size_t i = 0; i < colors.size(); ++i) {
-            const std::int32_t grey = ChannelValue(L[i]);
+            const std::int32_t grey = LevelValue(L[i]);
             colors[i] = Packed(grey, grey, grey);
         }
         return;

@@ -100,6 +100,15 @@ inline float BlueHue(float H) { return WrappedHue(Stored(double(H) + -120.0)); }
 
 inline std::int32_t ChannelValue(float v) { return Rounded(double(v) * 255.0); }
 
+// ChannelValue() of a level that lies within 0..1 up to rounding, as the
+// levels of clamped arguments do: there the selects for huge values and NaN
+// leave the value as it is, and without them a loop over many levels vectorises.
+inline std::int32_t LevelValue(float v)
+{
+    const double scaled = double(v) * 255.0;
+    return static_cast<std::int32_t>(std::copysign((std::fabs(scaled) + 0x1p52) - 0x1p52, scaled));
+}
+
 // 0x00BBGGRR; unsigned, so that no argument can overflow a signed int.
 inline std::uint32_t Packed(std::int32_t red, std::int32_t green, std::int32_t blue)
 {
