@@ -18,8 +18,10 @@ void FillRect(Surface& surface, const PixelRect& rect, std::uint32_t word)
     if (clip.IsEmpty())
         return;
     const auto count = std::size_t(clip.right - clip.left);
-    for (auto y = clip.top; y < clip.bottom; ++y)
-        std::fill_n(surface.Row(std::int32_t(y)) + clip.left, count, word);
+    const auto stride = std::size_t(surface.Width());
+    std::uint32_t* row = surface.Rows(std::int32_t(clip.top), std::int32_t(clip.bottom)) + clip.left;
+    for (auto y = clip.top; y < clip.bottom; ++y, row += stride)
+        std::fill_n(row, count, word);
 }
 
 RowSpan CopySurface(Surface& target, const Surface& source, std::int64_t x, std::int64_t y)
