@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace palette::raster {
@@ -120,14 +121,15 @@ namespace {
 // the rows above and below get one seed per run of fillable pixels touching
 // it. Only pixels directly above or below a run count, so the region never
 // joins diagonally. The visited mask keeps the fill finite when `fill`
-// equals `border` or the region's own colour.
+// differs from `border`; when they are equal, a filled pixel is a border
+// pixel from then on, which is all the mask would tell, so none is made.
 class RegionFill {
 public:
     RegionFill(Surface& surface, std::uint32_t border, std::uint32_t fill)
         : m_surface(surface)
         , m_border(border)
         , m_fill(fill)
-        , m_visited(std::size_t(surface.Width()) * std::size_t(surface.Height()), 0)
+        , m_visited(fill == border ? 0 : std::size_t(surface.Width()) * std::size_t(surface.Height()), 0)
     {
     }
 
@@ -150,7 +152,7 @@ private:
 
     bool Fillable(std::int32_t x, std::int32_t y) const
     {
-        return !m_visited[Index(x, y)] && m_surface.Row(y)[x] != m_border;
+        return (m_visited.empty() || !m_visited[Index(x, y)]) && std::as_const(m_surface).Row(y)[x] != m_border;
     }
 
     std::size_t Index(std::int32_t x, std::int32_t y) const
@@ -168,10 +170,9 @@ private:
             ++right;
 
         std::uint32_t* row = m_surface.Row(y);
-        for (std::int32_t i = left; i <= right; ++i) {
-            m_visited[Index(i, y)] = 1;
-            row[i] = m_fill;
-        }
+        std::fill(row + left, row + right + 1, m_fill);
+        if (!m_visited.empty())
+            std::fill_n(m_visited.begin() + std::ptrdiff_t(Index(left, y)), right - left + 1, 1);
         if (y > 0)
             SeedRuns(left, right, y - 1);
         if (y + 1 < m_surface.Height())
