@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 namespace palette {
 namespace {
@@ -44,14 +43,19 @@ PixelRect TakeChanges(const Surface& drawn, Surface& shown, RowSpan rows)
 {
     const std::int32_t width = drawn.Width();
     std::int32_t left = width, right = -1, top = -1, bottom = -1;
-    for (std::int32_t y = std::max(rows.top, 0); y < std::min(rows.bottom, drawn.Height()); ++y) {
+    const std::int32_t begin = std::max(rows.top, 0);
+    const std::int32_t end = std::min(rows.bottom, drawn.Height());
+    if (begin >= end)
+        return {};
+    // Taken for writing once for the span rather than row by row.
+    std::uint32_t* to = shown.Rows(begin, end);
+    for (std::int32_t y = begin; y < end; ++y, to += width) {
         const std::uint32_t* from = drawn.Row(y);
-        const std::uint32_t* to = std::as_const(shown).Row(y);
         if (std::memcmp(from, to, std::size_t(width) * sizeof *from) == 0)
             continue;
         const std::int32_t first = FirstDifference(from, to, width);
         const std::int32_t last = LastDifference(from, to, width);
-        std::copy(from + first, from + last + 1, shown.Row(y) + first);
+        std::copy(from + first, from + last + 1, to + first);
         left = std::min(left, first);
         right = std::max(right, last);
         if (top < 0)
