@@ -8,23 +8,6 @@
 
 namespace palette::raster {
 
-PixelRect Bounds(const Surface& surface)
-{
-    return {0, 0, surface.Width(), surface.Height()};
-}
-
-void FillRect(Surface& surface, const PixelRect& rect, std::uint32_t word)
-{
-    const PixelRect clip = rect.Intersected(Bounds(surface));
-    if (clip.IsEmpty())
-        return;
-    const auto count = std::size_t(clip.right - clip.left);
-    const auto stride = std::size_t(surface.Width());
-    std::uint32_t* row = surface.Rows(std::int32_t(clip.top), std::int32_t(clip.bottom)) + clip.left;
-    for (auto y = clip.top; y < clip.bottom; ++y, row += stride)
-        std::fill_n(row, count, word);
-}
-
 RowSpan CopySurface(Surface& target, const Surface& source, std::int64_t x, std::int64_t y)
 {
     if (&target == &source) {
@@ -67,6 +50,8 @@ std::uint64_t MinorOffset(std::uint64_t i, std::uint64_t minor, std::uint64_t ma
     return product / major + (2 * (product % major) >= major ? 1 : 0);
 }
 
+} // namespace
+
 // Steps along the longer axis; only the steps whose major coordinate lies on
 // the surface are visited, so the loop never outgrows the surface.
 void DrawSlopedLine(Surface& surface, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
@@ -97,22 +82,6 @@ void DrawSlopedLine(Surface& surface, std::int64_t x1, std::int64_t y1, std::int
         else
             surface.Row(std::int32_t(m))[n] = word;
     }
-}
-
-} // namespace
-
-void DrawLine(Surface& surface, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
-              std::uint32_t word)
-{
-    if (y1 == y2) {
-        FillRect(surface, {std::min(x1, x2), y1, std::max(x1, x2) + 1, y1 + 1}, word);
-        return;
-    }
-    if (x1 == x2) {
-        FillRect(surface, {x1, std::min(y1, y2), x1 + 1, std::max(y1, y2) + 1}, word);
-        return;
-    }
-    DrawSlopedLine(surface, x1, y1, x2, y2, word);
 }
 
 namespace {
