@@ -93,7 +93,8 @@ void DrawLightnessBar()
 {
     if (!BeginDrawCanvas(LightnessBar))
         return;
-    FillRect(0, 0, FieldSize, FieldSize, ButtonFaceColor());
+    // The face only right of the strip: the strip covers every row the face would, left of it.
+    FillRect(BarStripWidth, 0, FieldSize - BarStripWidth, FieldSize, ButtonFaceColor());
     FillRect(0, 0, BarStripWidth, FieldSize, Black);
     // One line per lightness, the colours HslToRgb(hue, i, saturation) gives for i = 1 to 255.
     LightnessColumn::Colors lines;
