@@ -31,19 +31,22 @@ void HueRow::ConvertChannel(const Channel& channel, float p, float q, ChannelLev
     for (const Run& run : channel.runs) {
         switch (run.part) {
         case HuePart::High:
-            std::fill(levels.begin() + run.begin, levels.begin() + run.end, ChannelValue(q));
+            std::fill(levels.begin() + run.begin, levels.begin() + run.end, LevelValue(q));
             break;
         case HuePart::Low:
-            std::fill(levels.begin() + run.begin, levels.begin() + run.end, ChannelValue(p));
+            std::fill(levels.begin() + run.begin, levels.begin() + run.end, LevelValue(p));
             break;
         case HuePart::Rising:
         case HuePart::Falling: {
-            // Two passes: the first, straight arithmetic, is vectorised; the rounding has selects.
+            // Two passes, each vectorised: the slope's arithmetic, then the rounding.
+            // The bounds are copied, as the levels written might otherwise alias them.
+            const auto begin = std::size_t(run.begin);
+            const auto end = std::size_t(run.end);
             std::array<float, hueCount> slope;
-            for (std::int32_t i = run.begin; i < run.end; ++i)
-                slope[std::size_t(i)] = SlopeLevel(p, qMinusP, channel.span[std::size_t(i)]);
-            for (std::int32_t i = run.begin; i < run.end; ++i)
-                levels[std::size_t(i)] = ChannelValue(slope[std::size_t(i)]);
+            for (std::size_t i = begin; i < end; ++i)
+                slope[i] = SlopeLevel(p, qMinusP, channel.span[i]);
+            for (std::size_t i = begin; i < end; ++i)
+                levels[i] = LevelValue(slope[i]);
             break;
         }
         }
@@ -55,7 +58,7 @@ void HueRow::Convert(float lightness, float saturation, std::array<PackedRgb, hu
     const float L = Fraction(ClampArgument(lightness));
     const float S = Fraction(ClampArgument(saturation));
     if (S == 0.0f) {
-        const std::int32_t grey = ChannelValue(L);
+        const std::int32_t grey = LevelValue(L);
         colors.fill(Packed(grey, grey, grey));
         return;
     }
