@@ -53,6 +53,23 @@ void BM_DrawFieldAndBar(benchmark::State& state)
 }
 BENCHMARK(BM_DrawFieldAndBar)->Unit(benchmark::kMicrosecond);
 
+// One step of a drag on the bar: the bar alone redrawn into a plain buffer.
+void BM_DrawBar(benchmark::State& state)
+{
+    Surface bar(28, 257, 0xFFFFFF);
+    AttachCanvas(LightnessBar, &bar, [] {});
+    pickerState.hue = 170;
+    pickerState.saturation = 200;
+    std::int32_t step = 0;
+    for (auto _ : state) {
+        pickerState.lightness = (step * 3) & 255;
+        DrawLightnessBar();
+        ++step;
+    }
+    DetachCanvas(LightnessBar);
+}
+BENCHMARK(BM_DrawBar)->Unit(benchmark::kMicrosecond);
+
 // The same step on the real window: each block's end repaints its canvas
 // widget at once (the swatch's own repaint waits for the loop and is not timed).
 void BM_DrawFieldAndBarOnCanvasWidgets(benchmark::State& state)

@@ -10,23 +10,14 @@ using namespace model;
 
 HueRow::HueRow()
 {
-    // Red, green and blue take the hue 120 degrees ahead, the hue itself and 120 behind.
-    constexpr double offsets[] = {120.0, 0.0, -120.0};
+    constexpr float (*channelHues[])(float) = {RedHue, GreenHue, BlueHue};
     for (std::size_t c = 0; c < m_channels.size(); ++c) {
         Channel& channel = m_channels[c];
         for (std::int32_t i = 0; i < hueCount; ++i) {
-            const float H = HueDegrees(ClampArgument(float(firstHue + i)));
-            const float h = WrappedHue(offsets[c] == 0.0 ? H : Stored(double(H) + offsets[c]));
-            Part part = Part::Low;
-            if (h < 60.0f) {
-                part = Part::Rising;
-                channel.span[std::size_t(i)] = double(h);
-            } else if (h < 180.0f) {
-                part = Part::High;
-            } else if (h < 240.0f) {
-                part = Part::Falling;
-                channel.span[std::size_t(i)] = 240.0 - double(h);
-            }
+            const float h = channelHues[c](HueDegrees(ClampArgument(float(firstHue + i))));
+            const HuePart part = PartOf(h);
+            if (part == HuePart::Rising || part == HuePart::Falling)
+                channel.span[std::size_t(i)] = SlopeSpan(part, h);
             if (channel.runs.empty() || channel.runs.back().part != part)
                 channel.runs.push_back({part, i, i});
             channel.runs.back().end = i + 1;
@@ -39,20 +30,23 @@ void HueRow::ConvertChannel(const Channel& channel, float p, float q, ChannelLev
     const double qMinusP = double(q) - double(p);
     for (const Run& run : channel.runs) {
         switch (run.part) {
-        case Part::High:
-            std::fill(levels.begin() + run.begin, levels.begin() + run.end, ChannelValue(q));
+        case HuePart::High:
+            std::fill(levels.begin() + run.begin, levels.begin() + run.end, LevelValue(q));
             break;
-        case Part::Low:
-            std::fill(levels.begin() + run.begin, levels.begin() + run.end, ChannelValue(p));
+        case HuePart::Low:
+            std::fill(levels.begin() + run.begin, levels.begin() + run.end, LevelValue(p));
             break;
-        case Part::Rising:
-        case Part::Falling: {
-            // Two passes: the first, straight arithmetic, is vectorised; the rounding has selects.
+        case HuePart::Rising:
+        case HuePart::Falling: {
+            // Two passes, each vectorised: the slope's arithmetic, then the rounding.
+            // The bounds are copied, as the levels written might otherwise alias them.
+            const auto begin = std::size_t(run.begin);
+            const auto end = std::size_t(run.end);
             std::array<float, hueCount> slope;
-            for (std::int32_t i = run.begin; i < run.end; ++i)
-                slope[std::size_t(i)] = SlopeLevel(p, qMinusP, channel.span[std::size_t(i)]);
-            for (std::int32_t i = run.begin; i < run.end; ++i)
-                levels[std::size_t(i)] = ChannelValue(slope[std::size_t(i)]);
+            for (std::size_t i = begin; i < end; ++i)
+                slope[i] = SlopeLevel(p, qMinusP, channel.span[i]);
+            for (std::size_t i = begin; i < end; ++i)
+                levels[i] = LevelValue(slope[i]);
             break;
         }
         }
@@ -64,7 +58,7 @@ void HueRow::Convert(float lightness, float saturation, std::array<PackedRgb, hu
     const float L = Fraction(ClampArgument(lightness));
     const float S = Fraction(ClampArgument(saturation));
     if (S == 0.0f) {
-        const std::int32_t grey = ChannelValue(L);
+        const std::int32_t grey = LevelValue(L);
         colors.fill(Packed(grey, grey, grey));
         return;
     }

@@ -9,6 +9,7 @@
 // equals the per-pixel HslToRgb's to the last bit.
 
 #include "color/color_model.h"
+#include "color/model_arithmetic.h"
 
 #include <array>
 #include <cstdint>
@@ -27,13 +28,9 @@ public:
     void Convert(float lightness, float saturation, std::array<PackedRgb, hueCount>& colors) const;
 
 private:
-    // Where a channel's hue lies on the circle: below 60 the level rises from
-    // p to q, below 180 it is q, below 240 it falls back to p, then it is p.
-    enum class Part : std::uint8_t { Rising, High, Falling, Low };
-
-    // Consecutive hues whose channel lies in the same part.
+    // Consecutive hues whose channel lies in the same part of the hue circle.
     struct Run {
-        Part part;
+        model::HuePart part;
         std::int32_t begin;
         std::int32_t end;
     };

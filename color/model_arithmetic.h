@@ -77,7 +77,37 @@ inline float SlopeLevel(float p, double qMinusP, double span)
     return Stored(double(p) + (qMinusP * span) / 60.0);
 }
 
+// Where a channel's hue lies on the circle: below 60 the level rises from
+// p to q, below 180 it is q, below 240 it falls back to p, then it is p.
+enum class HuePart : std::uint8_t { Rising, High, Falling, Low };
+
+inline HuePart PartOf(float h)
+{
+    if (h < 60.0f)
+        return HuePart::Rising;
+    if (h < 180.0f)
+        return HuePart::High;
+    return h < 240.0f ? HuePart::Falling : HuePart::Low;
+}
+
+// The span SlopeLevel() takes on a slope: the hue rising, 240 - hue falling.
+inline double SlopeSpan(HuePart part, float h) { return part == HuePart::Rising ? double(h) : 240.0 - double(h); }
+
+// Red, green and blue take the hue 120 degrees ahead, the hue itself and 120 behind, wrapped.
+inline float RedHue(float H) { return WrappedHue(Stored(double(H) + 120.0)); }
+inline float GreenHue(float H) { return WrappedHue(H); }
+inline float BlueHue(float H) { return WrappedHue(Stored(double(H) + -120.0)); }
+
 inline std::int32_t ChannelValue(float v) { return Rounded(double(v) * 255.0); }
+
+// ChannelValue() of a level that lies within 0..1 up to rounding, as the
+// levels of clamped arguments do: there the selects for huge values and NaN
+// leave the value as it is, and without them a loop over many levels vectorises.
+inline std::int32_t LevelValue(float v)
+{
+    const double scaled = double(v) * 255.0;
+    return static_cast<std::int32_t>(std::copysign((std::fabs(scaled) + 0x1p52) - 0x1p52, scaled));
+}
 
 // 0x00BBGGRR; unsigned, so that no argument can overflow a signed int.
 inline std::uint32_t Packed(std::int32_t red, std::int32_t green, std::int32_t blue)

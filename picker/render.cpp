@@ -2,6 +2,7 @@
 
 #include "color/color_model.h"
 #include "color/hue_row.h"
+#include "color/lightness_column.h"
 #include "raster/drawing.h"
 #include "window/button_face.h"
 #include "window/control_numbers.h"
@@ -92,15 +93,14 @@ void DrawLightnessBar()
 {
     if (!BeginDrawCanvas(LightnessBar))
         return;
-    FillRect(0, 0, FieldSize, FieldSize, ButtonFaceColor());
+    // The face only right of the strip: the strip covers every row the face would, left of it.
+    FillRect(BarStripWidth, 0, FieldSize - BarStripWidth, FieldSize, ButtonFaceColor());
     FillRect(0, 0, BarStripWidth, FieldSize, Black);
-    const auto hue = float(pickerState.hue);
-    const auto saturation = float(pickerState.saturation);
-    for (std::int32_t i = 1; i <= 255; ++i) {
-        std::int32_t red, green, blue;
-        HslToRgb(hue, float(i), saturation, red, green, blue);
-        DrawLine(BarLineLeft, 256 - i, BarLineRight, 256 - i, PackRgb(red, green, blue));
-    }
+    // One line per lightness, the colours HslToRgb(hue, i, saturation) gives for i = 1 to 255.
+    LightnessColumn::Colors lines;
+    LightnessColumn::Convert(float(pickerState.hue), float(pickerState.saturation), lines);
+    for (std::int32_t i = 1; i <= 255; ++i)
+        DrawLine(BarLineLeft, 256 - i, BarLineRight, 256 - i, lines[std::size_t(i - LightnessColumn::firstLightness)]);
     DrawBarPointer(BarPointerX, FromTop(pickerState.lightness));
     SetLabelBackColor(NewSwatch, StateColor());
     EndDraw();

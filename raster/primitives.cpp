@@ -3,24 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace palette::raster {
-
-PixelRect Bounds(const Surface& surface)
-{
-    return {0, 0, surface.Width(), surface.Height()};
-}
-
-void FillRect(Surface& surface, const PixelRect& rect, std::uint32_t word)
-{
-    const PixelRect clip = rect.Intersected(Bounds(surface));
-    if (clip.IsEmpty())
-        return;
-    const auto count = std::size_t(clip.right - clip.left);
-    for (auto y = clip.top; y < clip.bottom; ++y)
-        std::fill_n(surface.Row(std::int32_t(y)) + clip.left, count, word);
-}
 
 RowSpan CopySurface(Surface& target, const Surface& source, std::int64_t x, std::int64_t y)
 {
@@ -64,6 +50,8 @@ std::uint64_t MinorOffset(std::uint64_t i, std::uint64_t minor, std::uint64_t ma
     return product / major + (2 * (product % major) >= major ? 1 : 0);
 }
 
+} // namespace
+
 // Steps along the longer axis; only the steps whose major coordinate lies on
 // the surface are visited, so the loop never outgrows the surface.
 void DrawSlopedLine(Surface& surface, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
@@ -96,36 +84,21 @@ void DrawSlopedLine(Surface& surface, std::int64_t x1, std::int64_t y1, std::int
     }
 }
 
-} // namespace
-
-void DrawLine(Surface& surface, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
-              std::uint32_t word)
-{
-    if (y1 == y2) {
-        FillRect(surface, {std::min(x1, x2), y1, std::max(x1, x2) + 1, y1 + 1}, word);
-        return;
-    }
-    if (x1 == x2) {
-        FillRect(surface, {x1, std::min(y1, y2), x1 + 1, std::max(y1, y2) + 1}, word);
-        return;
-    }
-    DrawSlopedLine(surface, x1, y1, x2, y2, word);
-}
-
 namespace {
 
 // Scanline fill: each popped seed grows into its whole run on the row, and
 // the rows above and below get one seed per run of fillable pixels touching
 // it. Only pixels directly above or below a run count, so the region never
 // joins diagonally. The visited mask keeps the fill finite when `fill`
-// equals `border` or the region's own colour.
+// differs from `border`; when they are equal, a filled pixel is a border
+// pixel from then on, which is all the mask would tell, so none is made.
 class RegionFill {
 public:
     RegionFill(Surface& surface, std::uint32_t border, std::uint32_t fill)
         : m_surface(surface)
         , m_border(border)
         , m_fill(fill)
-        , m_visited(std::size_t(surface.Width()) * std::size_t(surface.Height()), 0)
+        , m_visited(fill == border ? 0 : std::size_t(surface.Width()) * std::size_t(surface.Height()), 0)
     {
     }
 
@@ -148,7 +121,7 @@ private:
 
     bool Fillable(std::int32_t x, std::int32_t y) const
     {
-        return !m_visited[Index(x, y)] && m_surface.Row(y)[x] != m_border;
+        return (m_visited.empty() || !m_visited[Index(x, y)]) && std::as_const(m_surface).Row(y)[x] != m_border;
     }
 
     std::size_t Index(std::int32_t x, std::int32_t y) const
@@ -166,10 +139,9 @@ private:
             ++right;
 
         std::uint32_t* row = m_surface.Row(y);
-        for (std::int32_t i = left; i <= right; ++i) {
-            m_visited[Index(i, y)] = 1;
-            row[i] = m_fill;
-        }
+        std::fill(row + left, row + right + 1, m_fill);
+        if (!m_visited.empty())
+            std::fill_n(m_visited.begin() + std::ptrdiff_t(Index(left, y)), right - left + 1, 1);
         if (y > 0)
             SeedRuns(left, right, y - 1);
         if (y + 1 < m_surface.Height())

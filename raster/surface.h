@@ -46,6 +46,16 @@ public:
         m_writtenBottom = std::max(m_writtenBottom, y + 1);
         return m_words.data() + std::size_t(y) * std::size_t(m_width);
     }
+    // Rows top <= y < bottom, which must lie inside, taken for writing at
+    // once: the first row's words, each further row Width() words on.
+    std::uint32_t* Rows(std::int32_t top, std::int32_t bottom)
+    {
+        assert(top >= 0 && top < bottom && bottom <= m_height);
+        m_stampIsOld = true;
+        m_writtenTop = std::min(m_writtenTop, top);
+        m_writtenBottom = std::max(m_writtenBottom, bottom);
+        return m_words.data() + std::size_t(top) * std::size_t(m_width);
+    }
     const std::uint32_t* Row(std::int32_t y) const
     {
         assert(y >= 0 && y < m_height);
@@ -55,7 +65,20 @@ public:
 
     // The rows that drawing on a canvas may have changed since they were last
     // taken for showing; every row at first. Spans are clipped to the surface.
-    void MarkRows(std::int64_t top, std::int64_t bottom);
+    // Inline: every drawing call marks its rows.
+    void MarkRows(std::int64_t top, std::int64_t bottom)
+    {
+        top = std::max<std::int64_t>(top, 0);
+        bottom = std::min<std::int64_t>(bottom, m_height);
+        if (top >= bottom)
+            return;
+        if (m_marked.IsEmpty()) {
+            m_marked = {std::int32_t(top), std::int32_t(bottom)};
+            return;
+        }
+        m_marked.top = std::min(m_marked.top, std::int32_t(top));
+        m_marked.bottom = std::max(m_marked.bottom, std::int32_t(bottom));
+    }
     RowSpan TakeMarkedRows();
 
     // Names the pixels as they are now: two surfaces with the same stamp hold

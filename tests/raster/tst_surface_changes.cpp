@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace palette;
 
 Q_DECLARE_METATYPE(std::string)
@@ -13,6 +15,8 @@ class TestSurfaceChanges : public QObject {
 private slots:
     void changedPixelsAreFoundAndTaken_data();
     void changedPixelsAreFoundAndTaken();
+    void everyColumnPairIsFoundAtAnyWidth_data();
+    void everyColumnPairIsFoundAtAnyWidth();
 };
 
 void TestSurfaceChanges::changedPixelsAreFoundAndTaken_data()
@@ -70,6 +74,34 @@ void TestSurfaceChanges::changedPixelsAreFoundAndTaken()
             QCOMPARE(onScreen.Pixel(x, y), picture.Pixel(x, y));
     }
     QVERIFY(TakeChanges(picture, onScreen, rows).IsEmpty());
+}
+
+void TestSurfaceChanges::everyColumnPairIsFoundAtAnyWidth_data()
+{
+    QTest::addColumn<int>("width");
+
+    // Around the widths rows are compared in steps of, and the canvases' own.
+    for (int width : {1, 7, 8, 9, 15, 16, 17, 24, 28, 257})
+        QTest::addRow("%d wide", width) << width;
+}
+
+void TestSurfaceChanges::everyColumnPairIsFoundAtAnyWidth()
+{
+    QFETCH(int, width);
+
+    const Surface blank(width, 1, 0x000000);
+    for (int first = 0; first < width; ++first) {
+        for (int last = first; last < width; ++last) {
+            Surface drawn = blank;
+            drawn.Row(0)[first] = 0xFF123456u;
+            drawn.Row(0)[last] = 0xFF654321u;
+            Surface shown = blank;
+            const PixelRect found = TakeChanges(drawn, shown, {0, 1});
+            QCOMPARE(found.left, first);
+            QCOMPARE(found.right, last + 1);
+            QVERIFY(std::equal(drawn.Bits(), drawn.Bits() + width, shown.Bits()));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSurfaceChanges)
