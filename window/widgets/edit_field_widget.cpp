@@ -3,6 +3,7 @@
 #include "window/widgets/panel_free_style.h"
 #include "window/widgets/server_focus.h"
 
+#include <QBackingStore>
 #include <QFocusEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -10,6 +11,7 @@
 #include <QStyleOptionFrame>
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace palette {
@@ -91,7 +93,7 @@ void EditFieldWidget::resizeEvent(QResizeEvent* event)
 void EditFieldWidget::paintEvent(QPaintEvent* event)
 {
     const std::optional<FieldPictures::Look> look = LookAtRest();
-    if (look && PaintKeptPicture(*look))
+    if (look && PaintKeptPicture(*look, event->region()))
         return;
     QLineEdit::paintEvent(event);
     // A partial repaint leaves older pixels in the rest of the rectangle.
@@ -123,11 +125,13 @@ bool EditFieldWidget::TextFits() const
 }
 
 // Only onto the kind of image it was taken from: another would paint text differently.
-bool EditFieldWidget::PaintKeptPicture(const FieldPictures::Look& look)
+bool EditFieldWidget::PaintKeptPicture(const FieldPictures::Look& look, const QRegion& region)
 {
     const QImage* picture = m_pictures.Find(look, text());
     if (!picture)
         return false;
+    if (PutKeptPicture(*picture, region))
+        return true;
     QPainter painter(this);
     const QImage* target = TargetImage(painter);
     if (!target || target->format() != picture->format()) {
@@ -136,6 +140,26 @@ bool EditFieldWidget::PaintKeptPicture(const FieldPictures::Look& look)
     }
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, *picture);
+    return true;
+}
+
+// The whole field, unobscured, straight into the window's backing store: its
+// rows copied without setting up a painter, which costs more than the copy.
+bool EditFieldWidget::PutKeptPicture(const QImage& picture, const QRegion& region)
+{
+    const QRegion whole(rect());
+    QPaintDevice* device = backingStore() ? backingStore()->paintDevice() : nullptr;
+    if (region != whole || !device || device->devType() != QInternal::Image || visibleRegion() != whole)
+        return false;
+    auto& shown = static_cast<QImage&>(*device);
+    const QRect placed(mapTo(window(), QPoint()), size());
+    if (shown.format() != picture.format() || shown.devicePixelRatio() != 1 || !shown.rect().contains(placed)
+        || picture.size() != placed.size())
+        return false;
+    const qsizetype rowBytes = qsizetype(picture.width()) * picture.depth() / 8;
+    const qsizetype leftBytes = qsizetype(placed.left()) * shown.depth() / 8;
+    for (int y = 0; y < picture.height(); ++y)
+        std::memcpy(shown.scanLine(placed.top() + y) + leftBytes, picture.constScanLine(y), std::size_t(rowBytes));
     return true;
 }
 

@@ -49,7 +49,8 @@ private:
     // away from the end, or a text that may not fit (Qt then scrolls it).
     std::optional<FieldPictures::Look> LookAtRest() const;
     bool TextFits() const;
-    bool PaintKeptPicture(const FieldPictures::Look& look);
+    bool PaintKeptPicture(const FieldPictures::Look& look, const QRegion& region);
+    bool PutKeptPicture(const QImage& picture, const QRegion& region);
     void KeepPicture(const FieldPictures::Look& look);
 
     // Qt took the focus away while the server kept it here: its return is no news either.
