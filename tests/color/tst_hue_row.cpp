@@ -1,4 +1,5 @@
 #include "color/color_model.h"
+#include "hsl_reference.h"
 #include "color/hue_row.h"
 
 #include <QTest>
@@ -9,8 +10,6 @@
 
 using namespace palette;
 
-Q_DECLARE_METATYPE(std::vector<float>)
-
 namespace {
 
 // Empty when the row matches the per-pixel conversion at every hue, else the first difference.
@@ -19,24 +18,12 @@ QString RowDifference(const HueRow& hues, float lightness, float saturation)
     std::array<PackedRgb, HueRow::hueCount> row;
     hues.Convert(lightness, saturation, row);
     for (std::int32_t i = 0; i < HueRow::hueCount; ++i) {
-        const std::int32_t hue = HueRow::firstHue + i;
-        std::int32_t r, g, b;
-        HslToRgb(float(hue), lightness, saturation, r, g, b);
-        if (row[std::size_t(i)] != PackRgb(r, g, b))
-            return QStringLiteral("hue %1, lightness %2, saturation %3: %4, expected %5")
-                .arg(hue).arg(lightness).arg(saturation)
-                .arg(row[std::size_t(i)], 6, 16, QLatin1Char('0'))
-                .arg(PackRgb(r, g, b), 6, 16, QLatin1Char('0'));
+        const float hue = float(HueRow::firstHue + i);
+        const QString difference = DifferenceFromHslToRgb(hue, lightness, saturation, row[std::size_t(i)]);
+        if (!difference.isEmpty())
+            return difference;
     }
     return {};
-}
-
-std::vector<float> Steps(int first, int last)
-{
-    std::vector<float> values;
-    for (int v = first; v <= last; ++v)
-        values.push_back(float(v));
-    return values;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "color/color_model.h"
+#include "hsl_reference.h"
 #include "color/lightness_column.h"
 
 #include <QTest>
@@ -9,8 +10,6 @@
 
 using namespace palette;
 
-Q_DECLARE_METATYPE(std::vector<float>)
-
 namespace {
 
 // Empty when the column matches the per-line conversion at every lightness, else the first difference.
@@ -19,24 +18,12 @@ QString ColumnDifference(float hue, float saturation)
     LightnessColumn::Colors column;
     LightnessColumn::Convert(hue, saturation, column);
     for (std::int32_t i = 0; i < LightnessColumn::lightnessCount; ++i) {
-        const std::int32_t lightness = LightnessColumn::firstLightness + i;
-        std::int32_t r, g, b;
-        HslToRgb(hue, float(lightness), saturation, r, g, b);
-        if (column[std::size_t(i)] != PackRgb(r, g, b))
-            return QStringLiteral("hue %1, lightness %2, saturation %3: %4, expected %5")
-                .arg(hue).arg(lightness).arg(saturation)
-                .arg(column[std::size_t(i)], 6, 16, QLatin1Char('0'))
-                .arg(PackRgb(r, g, b), 6, 16, QLatin1Char('0'));
+        const float lightness = float(LightnessColumn::firstLightness + i);
+        const QString difference = DifferenceFromHslToRgb(hue, lightness, saturation, column[std::size_t(i)]);
+        if (!difference.isEmpty())
+            return difference;
     }
     return {};
-}
-
-std::vector<float> Steps(int first, int last)
-{
-    std::vector<float> values;
-    for (int v = first; v <= last; ++v)
-        values.push_back(float(v));
-    return values;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "raster/surface_changes.h"
 #include "window/widgets/canvas_accessible.h"
 #include "window/widgets/x11_rows.h"
+#include "window/widgets/x11_window_format.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -61,12 +62,8 @@ bool CanvasWidget::PutsRowsItself()
 {
     if (!m_triedOwnWindow) {
         m_triedOwnWindow = true;
-        if (QGuiApplication::platformName() == QLatin1String("xcb") && devicePixelRatio() == 1) {
-            // Only the canvas: its siblings and ancestors keep painting through the window.
-            QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-            setAttribute(Qt::WA_DontCreateNativeAncestors);
-            setAttribute(Qt::WA_NativeWindow);
-            m_rows = X11Rows::For(winId());
+        if (const std::uintptr_t window = OwnX11Window(*this)) {
+            m_rows = X11Rows::For(window);
             // Without a paint engine Qt leaves the window's pixels to us.
             setAttribute(Qt::WA_PaintOnScreen, m_rows != nullptr);
         }

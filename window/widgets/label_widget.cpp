@@ -2,9 +2,9 @@
 
 #include "window/widgets/label_accessible.h"
 #include "window/widgets/x11_fill.h"
+#include "window/widgets/x11_window_format.h"
 
 #include <QAccessible>
-#include <QGuiApplication>
 #include <QPainter>
 
 #include <utility>
@@ -77,18 +77,14 @@ QFont LabelWidget::FittingFont() const
     return fitting;
 }
 
-// The first time a label without text takes a colour, where the platform is
-// X and pixels map 1:1, it takes a native window of its own; siblings and
-// ancestors keep painting through the window.
+// The first time a label without text takes a colour it takes a native X
+// window of its own, where there is one to take.
 bool LabelWidget::FilledByServer()
 {
     if (!m_triedOwnWindow && text().isEmpty()) {
         m_triedOwnWindow = true;
-        if (QGuiApplication::platformName() == QLatin1String("xcb") && devicePixelRatio() == 1) {
-            QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-            setAttribute(Qt::WA_DontCreateNativeAncestors);
-            setAttribute(Qt::WA_NativeWindow);
-            m_fill = X11Fill::For(winId());
+        if (const std::uintptr_t window = OwnX11Window(*this)) {
+            m_fill = X11Fill::For(window);
             // Without a paint engine Qt leaves the window's pixels to the server.
             setAttribute(Qt::WA_PaintOnScreen, m_fill != nullptr);
         }

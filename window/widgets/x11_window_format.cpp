@@ -1,6 +1,7 @@
 #include "window/widgets/x11_window_format.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 
 #include <xcb/xcb.h>
 
@@ -56,6 +57,16 @@ bool TakesSurfaceWords(xcb_connection_t* connection, std::uint32_t window)
     std::free(geometry);
     std::free(attributes);
     return takes;
+}
+
+std::uintptr_t OwnX11Window(QWidget& widget)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || widget.devicePixelRatio() != 1)
+        return 0;
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    widget.setAttribute(Qt::WA_DontCreateNativeAncestors);
+    widget.setAttribute(Qt::WA_NativeWindow);
+    return widget.winId();
 }
 
 } // namespace palette

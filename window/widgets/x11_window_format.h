@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class QWidget;
 struct xcb_connection_t;
 
 namespace palette {
@@ -16,5 +17,10 @@ xcb_connection_t* X11Connection();
 
 // One round trip: ask once, when the window first shows something.
 bool TakesSurfaceWords(xcb_connection_t* connection, std::uint32_t window);
+
+// Gives the widget a native X window of its own, where the platform is X and
+// pixels map 1:1, and returns it; 0 elsewhere (the offscreen platform, a
+// scaled screen). Its siblings and ancestors keep painting through the window.
+std::uintptr_t OwnX11Window(QWidget& widget);
 
 } // namespace palette
