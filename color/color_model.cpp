@@ -10,26 +10,22 @@ namespace {
 
 using namespace model;
 
+// h is the channel's wrapped hue.
 inline std::int32_t ChannelLevel(float p, float q, float h)
 {
-    h = WrappedHue(h);
-    float v;
-    if (h < 60.0f)
-        v = SlopeLevel(p, double(q) - double(p), double(h));
-    else if (h < 180.0f)
-        v = q;
-    else if (h < 240.0f)
-        v = SlopeLevel(p, double(q) - double(p), 240.0 - double(h));
-    else
-        v = p;
-    return ChannelValue(v);
+    const HuePart part = PartOf(h);
+    if (part == HuePart::High)
+        return ChannelValue(q);
+    if (part == HuePart::Low)
+        return ChannelValue(p);
+    return ChannelValue(SlopeLevel(p, double(q) - double(p), SlopeSpan(part, h)));
 }
 
 } // namespace
 
 std::int32_t HueToChannel(float p, float q, float h)
 {
-    return ChannelLevel(p, q, h);
+    return ChannelLevel(p, q, WrappedHue(h));
 }
 
 void HslToRgb(float hue, float lightness, float saturation,
@@ -45,9 +41,9 @@ void HslToRgb(float hue, float lightness, float saturation,
     }
 
     const Levels levels = LevelsOf(L, S);
-    red = ChannelLevel(levels.p, levels.q, Stored(double(H) + 120.0));
-    green = ChannelLevel(levels.p, levels.q, H);
-    blue = ChannelLevel(levels.p, levels.q, Stored(double(H) + -120.0));
+    red = ChannelLevel(levels.p, levels.q, RedHue(H));
+    green = ChannelLevel(levels.p, levels.q, GreenHue(H));
+    blue = ChannelLevel(levels.p, levels.q, BlueHue(H));
 }
 
 void RgbToHsl(std::int32_t red, std::int32_t green, std::int32_t blue,

@@ -1,7 +1,7 @@
 #pragma once
 
-// The roundings of the colour model, shared by the conversions and by the
-// row conversion of the colour field, so that both round alike.
+// The steps and roundings of the colour model, shared by the conversions and
+// by the field's row and the bar's column conversions, so that all round alike.
 //
 // Each operation is carried out in double on operands that are floats,
 // integers or small exact constants, so every double result is correctly
@@ -26,14 +26,18 @@ inline std::int32_t ToInt32(double v)
     return static_cast<std::int32_t>(held);
 }
 
-// Nearest integer, ties to even. Adding and removing 2^52 leaves no fraction
-// bits, so the default rounding mode rounds exactly as nearbyint() does,
-// without a library call per channel. From 2^52 on, a double is an integer.
+// The nearest integer to v, ties to even, for |v| below 2^52. Adding and
+// removing 2^52 leaves no fraction bits, so the default rounding mode rounds
+// exactly as nearbyint() does, without a library call per channel.
+inline double NearestBelow2p52(double v)
+{
+    return std::copysign((std::fabs(v) + 0x1p52) - 0x1p52, v);
+}
+
+// Nearest integer, ties to even. From 2^52 on, a double is an integer.
 inline std::int32_t Rounded(double v)
 {
-    const double magnitude = std::fabs(v);
-    const double nearest = std::copysign((magnitude + 0x1p52) - 0x1p52, v);
-    return ToInt32(magnitude < 0x1p52 ? nearest : v);
+    return ToInt32(std::fabs(v) < 0x1p52 ? NearestBelow2p52(v) : v);
 }
 
 inline std::int32_t Truncated(float v) { return ToInt32(std::trunc(double(v))); }
@@ -105,8 +109,7 @@ inline std::int32_t ChannelValue(float v) { return Rounded(double(v) * 255.0); }
 // leave the value as it is, and without them a loop over many levels vectorises.
 inline std::int32_t LevelValue(float v)
 {
-    const double scaled = double(v) * 255.0;
-    return static_cast<std::int32_t>(std::copysign((std::fabs(scaled) + 0x1p52) - 0x1p52, scaled));
+    return static_cast<std::int32_t>(NearestBelow2p52(double(v) * 255.0));
 }
 
 // 0x00BBGGRR; unsigned, so that no argument can overflow a signed int.

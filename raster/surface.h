@@ -38,14 +38,7 @@ public:
 
     // Row y, which must lie inside: a wrong row would write past the buffer.
     // Taken for writing, so the row counts as changed from here on.
-    std::uint32_t* Row(std::int32_t y)
-    {
-        assert(y >= 0 && y < m_height);
-        m_stampIsOld = true;
-        m_writtenTop = std::min(m_writtenTop, y);
-        m_writtenBottom = std::max(m_writtenBottom, y + 1);
-        return m_words.data() + std::size_t(y) * std::size_t(m_width);
-    }
+    std::uint32_t* Row(std::int32_t y) { return Rows(y, y + 1); }
     // Rows top <= y < bottom, which must lie inside, taken for writing at
     // once: the first row's words, each further row Width() words on.
     std::uint32_t* Rows(std::int32_t top, std::int32_t bottom)

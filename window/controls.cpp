@@ -40,8 +40,6 @@ void SetControlText(std::int32_t control, std::string_view text)
         edit->setText(value); // emits textChanged only, never textEdited
     else if (auto* label = qobject_cast<LabelWidget*>(widget))
         label->SetText(value);
-    else if (auto* label = qobject_cast<QLabel*>(widget))
-        label->setText(value);
     else if (auto* frame = qobject_cast<QGroupBox*>(widget))
         frame->setTitle(value);
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))

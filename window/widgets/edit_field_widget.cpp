@@ -68,7 +68,8 @@ void EditFieldWidget::PaintBackground(QPainter& painter, const QStyleOptionFrame
     painter.drawPixmap(0, 0, m_background.For(*this, panel, *PanelFreeStyle::Instance()->baseStyle()));
 }
 
-// Palette, style or font changes may change what lies beneath: take it anew.
+// Palette, style, font, direction or enabled changes may change what lies
+// beneath or the text's look: take both anew.
 void EditFieldWidget::changeEvent(QEvent* event)
 {
     m_background.Forget();
@@ -109,7 +110,7 @@ std::optional<FieldPictures::Look> EditFieldWidget::LookAtRest() const
         return std::nullopt;
     QStyleOptionFrame panel;
     initStyleOption(&panel);
-    return FieldPictures::Look{panel.state, palette().cacheKey(), size(), alignment(), layoutDirection()};
+    return FieldPictures::Look{panel.state, alignment()};
 }
 
 // Only a text that fits is placed by the alignment alone; a longer one is

@@ -5,12 +5,12 @@
 // fields on every motion event; a repaint from a kept picture is one copy
 // instead of a text layout, a style pass and a glyph run. The pictures are
 // copied out of the field's own paint, pixel for pixel, so they are exactly
-// what it paints. They hold for one look of the field: a change of state,
-// palette, size or alignment starts them afresh.
+// what it paints. They hold for one look of the field: a change of state or
+// alignment starts them afresh, and the field drops them itself on the
+// events that change the rest (palette, font, style, direction, size, place).
 
 #include <QHash>
 #include <QImage>
-#include <QSize>
 #include <QString>
 #include <QStyle>
 
@@ -18,13 +18,11 @@ namespace palette {
 
 class FieldPictures {
 public:
-    // Everything besides the text that a field at rest paints from.
+    // What a field at rest paints from besides its text that changes without
+    // an event of its own: hover, focus and active window are in the state.
     struct Look {
         QStyle::State state;
-        qint64 palette = 0;
-        QSize size;
         Qt::Alignment alignment;
-        Qt::LayoutDirection direction = Qt::LeftToRight;
         friend bool operator==(const Look&, const Look&) = default;
     };
 
