@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <csignal>
 #include <memory>
 
 namespace palette {
@@ -84,6 +85,10 @@ int RunPicker(InitHook init, EventHook handle)
     pickerState.saturation = 0;
     pickerState.lightness = 127;
 
+    // A write to a display that has gone must fail like any broken
+    // connection, so that the display-loss handling below ends the program
+    // quietly, instead of ending it by signal.
+    std::signal(SIGPIPE, SIG_IGN);
     QuietMessages quiet;
     std::unique_ptr<QApplication> application;
     quiet.SetExitOnFatal(true);
