@@ -15,6 +15,10 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
+# Role names as AT-SPI 2.46 (Debian 12) gives them; later versions renamed
+# some roles without changing them.
+ROLE_NAMES = {"button": "push button"}
+
 
 def nodes(accessible, depth=0):
     # The interfaces' functions called on the accessible itself: since
@@ -23,7 +27,7 @@ def nodes(accessible, depth=0):
     interfaces = accessible.get_interfaces()
     yield {
         "depth": depth,
-        "role": accessible.get_role_name(),
+        "role": ROLE_NAMES.get(accessible.get_role_name(), accessible.get_role_name()),
         "name": accessible.get_name(),
         "description": accessible.get_description(),
         "value": Atspi.Value.get_current_value(accessible) if "Value" in interfaces else None,

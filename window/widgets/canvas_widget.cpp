@@ -3,6 +3,8 @@
 #include "raster/canvas_registry.h"
 #include "raster/surface_changes.h"
 #include "window/widgets/canvas_accessible.h"
+#include "window/widgets/device_pixels.h"
+#include "window/widgets/scaled_picture.h"
 #include "window/widgets/x11_rows.h"
 #include "window/widgets/x11_window_format.h"
 
@@ -112,12 +114,15 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
             exposed.top() + exposed.height()});
         return;
     }
-    // Wraps the buffer without copying; scaling for a high-DPI screen stays nearest-neighbour.
+    // Wraps the buffer without copying.
     const QImage image(reinterpret_cast<const uchar*>(m_surface.Bits()), m_surface.Width(), m_surface.Height(),
         qsizetype(m_surface.Width()) * 4, QImage::Format_RGB32);
     QPainter painter(this);
     const QRect exposed = event->rect();
-    painter.drawImage(exposed, image, exposed);
+    if (painter.device()->devicePixelRatioF() == 1.0)
+        painter.drawImage(exposed, image, exposed);
+    else
+        DrawScaledPicture(painter, image, exposed, mapTo(window(), QPoint()));
 }
 
 void CanvasWidget::enterEvent(QEnterEvent* event)
@@ -171,14 +176,15 @@ void CanvasWidget::wheelEvent(QWheelEvent* event)
 
 // Qt hands a child widget the window's pointer position reduced to a whole
 // logical pixel. At a scale factor of 2 or 1.5 one logical pixel spans
-// several device pixels and the picture is scaled nearest-neighbour, device
-// pixel d of the window showing picture pixel floor(d / ratio - offset): the
-// window-level position, which keeps its fraction, tells them apart. An
-// event sent to the canvas itself carries its own position as the window's,
-// so the window's counts only when it lies within a pixel of the one delivered.
+// several device pixels, each showing its own picture pixel: the window-level
+// position, which keeps its fraction, tells them apart, taken to the corner of
+// the device pixel it lies in. An event sent to the canvas itself carries its
+// own position as the window's, so the window's counts only when it lies
+// within a pixel of the one delivered.
 QPointF CanvasWidget::ExactPosition(const QSinglePointEvent& event) const
 {
-    const QPointF exact = event.scenePosition() - QPointF(mapTo(window(), QPoint()));
+    const QPointF exact
+        = DevicePixelCorner(event.scenePosition(), devicePixelRatioF()) - QPointF(mapTo(window(), QPoint()));
     const QPointF delivered = event.position();
     const bool near = std::abs(exact.x() - delivered.x()) < 1 && std::abs(exact.y() - delivered.y()) < 1;
     return near ? exact : delivered;

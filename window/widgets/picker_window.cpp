@@ -1,9 +1,12 @@
 #include "window/widgets/picker_window.h"
 
+#include "window/widgets/device_pixels.h"
+
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWindow>
 
@@ -76,7 +79,7 @@ void PickerWindow::Centre()
 // for up to half the device pixels along a control's right and bottom edges
 // (and a control for as many beyond its left and top ones), while the
 // picture on the screen shows the pixel the pointer lies in. Handing Qt the
-// whole logical pixel the position lies in keeps the two in step; the
+// whole logical pixel that holds the pointer's device pixel keeps the two in step; the
 // window-level position, with its fraction, travels along unchanged.
 bool PickerWindow::eventFilter(QObject* watched, QEvent* event)
 {
@@ -87,10 +90,12 @@ bool PickerWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPointF position = mouse->position();
-    const QPointF pixel(std::floor(position.x()), std::floor(position.y()));
-    if (pixel == position)
+    const QPointF corner = DevicePixelCorner(position, devicePixelRatioF());
+    const QPointF pixel(std::floor(corner.x()), std::floor(corner.y()));
+    if (m_movingToPixel || pixel == position)
         return false;
     MovedMouseEvent whole(*mouse, pixel);
+    const QScopedValueRollback moving(m_movingToPixel, true);
     QCoreApplication::sendEvent(watched, &whole);
     mouse->setAccepted(whole.isAccepted());
     return true;
