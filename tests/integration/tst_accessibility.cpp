@@ -80,7 +80,8 @@ private slots:
 void TestAccessibility::initTestCase()
 {
     // As when a screen reader is running: Qt builds and passes updates. The
-    // platform's bridge switches this on; offscreen there is no bridge.
+    // platform's bridge switches this on; offscreen there is no bridge, and
+    // no public call does it (Qt's private interface, as in Qt 6.4 and 6.8).
     QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
     QVERIFY(platform);
     platform->setActive(true);

@@ -14,11 +14,12 @@ namespace palette {
 
 // The device pixel of the window that a window position (in logical pixels)
 // lies in. Positions arrive as whole device pixels divided by the ratio (X11)
-// or in 256ths of a logical pixel (Wayland): a margin far below either step
-// absorbs the rounding of that division.
+// or in 256ths of a logical pixel at a ratio in 120ths (Wayland), never
+// closer than 1/30720 to a device pixel's edge: a margin well below that
+// absorbs the rounding of the division that made them.
 inline int DevicePixelAt(qreal logical, qreal ratio)
 {
-    return int(std::floor(logical * ratio + 1.0 / 1024));
+    return int(std::floor(logical * ratio + 1.0 / (1 << 20)));
 }
 
 // The top-left corner of the device pixel that a window position lies in, in logical pixels.

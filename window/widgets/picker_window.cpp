@@ -18,6 +18,8 @@ namespace {
 
 // The same mouse event at another window position, down to its being the
 // press that made a double-click (Qt hands the widgets only the double-click then).
+// Qt offers no public way to set that bit; the protected member of
+// QSinglePointEvent that holds it is the same in Qt 6.4 and 6.8 (checked on both).
 class MovedMouseEvent : public QMouseEvent {
 public:
     MovedMouseEvent(const QMouseEvent& event, QPointF position)
