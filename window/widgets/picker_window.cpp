@@ -1,6 +1,7 @@
 #include "window/widgets/picker_window.h"
 
-#include <QAccessibleWidget>
+#include "window/widgets/logical_pixel.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -8,7 +9,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 
 namespace palette {
 namespace {
@@ -26,24 +26,12 @@ public:
     }
 };
 
-// A screen reader hears of an application's main window as a frame, not as a plain panel.
-QAccessibleInterface* AccessibleWindow(const QString&, QObject* object)
-{
-    auto* window = qobject_cast<PickerWindow*>(object);
-    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
-}
-
 } // namespace
 
 PickerWindow::PickerWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
               | Qt::WindowCloseButtonHint)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(AccessibleWindow);
-        return true;
-    }();
-    Q_UNUSED(accessible);
     setWindowTitle(QStringLiteral("Color Palette"));
     setFixedSize(clientSize);
     QPalette face = palette();
@@ -87,7 +75,7 @@ bool PickerWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPointF position = mouse->position();
-    const QPointF pixel(std::floor(position.x()), std::floor(position.y()));
+    const QPointF pixel(PixelAt(position));
     if (pixel == position)
         return false;
     MovedMouseEvent whole(*mouse, pixel);

@@ -1,26 +1,29 @@
 #pragma once
 
-// Whether pixels go to a native X window as they are kept here: depth 24
-// at 32 bits per pixel, least significant byte first, red, green and blue
-// in bits 16, 8 and 0 (the Surface's words, and a PackedRgb's channels in
-// that order).
+// The one way a widget gets a native X window of its own for pixels that
+// bypass Qt: the canvases' rows and the swatch's fill. Only where pixels map
+// 1:1 and the window keeps them as they are kept here: depth 24 at 32 bits
+// per pixel, least significant byte first, red, green and blue in bits 16, 8
+// and 0 (the Surface's words, and a PackedRgb's channels in that order).
 
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 struct xcb_connection_t;
 
 namespace palette {
 
-// Null unless the application runs on X through xcb.
-xcb_connection_t* X11Connection();
-
-// One round trip: ask once, when the window first shows something.
-bool TakesSurfaceWords(xcb_connection_t* connection, std::uint32_t window);
+struct X11Window {
+    xcb_connection_t* connection = nullptr;
+    std::uint32_t id = 0;
+};
 
 // Gives the widget a native X window of its own, where the platform is X and
-// pixels map 1:1, and returns it; 0 elsewhere (the offscreen platform, a
-// scaled screen). Its siblings and ancestors keep painting through the window.
-std::uintptr_t OwnX11Window(QWidget& widget);
+// pixels map 1:1, and returns it if it takes Surface words as they are;
+// nothing elsewhere (a scaled screen, another pixel format). Its siblings
+// and ancestors keep painting through the top-level window. One round trip:
+// call it once, when the widget first shows something.
+std::optional<X11Window> MakeNativeWindow(QWidget& widget);
 
 } // namespace palette
