@@ -67,7 +67,8 @@ constexpr std::int32_t MaxImageSide = 16384;
 ImageId CreateImage(std::int32_t width, std::int32_t height)
 {
     ImageStore& store = Store();
-    if (Refused(&DrawingFaults::createImage) || width <= 0 || height <= 0 || width > MaxImageSide || height > MaxImageSide)
+    if (Refused(&DrawingFaults::createImage) || width <= 0 || height <= 0 || width > MaxImageSide
+        || height > MaxImageSide)
         return 0;
     if (store.lastId == std::numeric_limits<ImageId>::max())
         return 0;

@@ -53,7 +53,8 @@ QWidget* MakeCanvas(const ControlRow& control, QWidget* parent)
     const std::int32_t number = control.number;
     QObject::connect(canvas, &CanvasWidget::mouseInput, canvas,
         [number](CanvasWidget::Input input, QPoint pixel, Qt::MouseButtons buttons) {
-            PickerEvents().Push(EventCode::ControlNotice, {number, KindOf(input), pixel.x(), pixel.y(), ButtonMask(buttons)});
+            PickerEvents().Push(
+                EventCode::ControlNotice, {number, KindOf(input), pixel.x(), pixel.y(), ButtonMask(buttons)});
         });
     if (const CanvasReadingRow* reading = FindCanvasReading(number))
         canvas->SetAccessibility(reading->role, reading->read);
