@@ -1,10 +1,11 @@
 #include "window/run_picker.h"
 
 #include "raster/drawing.h"
+#include "window/accessible/accessible_factory.h"
 #include "window/control_registry.h"
 #include "window/event_queue.h"
+#include "window/platform_session.h"
 #include "window/pointer_relay.h"
-#include "window/quiet_display_loss.h"
 #include "window/quiet_messages.h"
 #include "window/run_picker_testing.h"
 #include "window/wait_for_event.h"
@@ -36,6 +37,7 @@ char* fixedArgv[] = {programName, nullptr};
 
 void OpenPickerWindow()
 {
+    InstallAccessibleFactory();
     auto* window = new PickerWindow;
     QObject::connect(window, &PickerWindow::closeRequested, window,
         [] { PickerEvents().Push(EventCode::CloseRequest); });
@@ -74,11 +76,6 @@ QWidget* PickerWindowWidget()
     return Window();
 }
 
-QWidget* ControlWidget(std::int32_t number)
-{
-    return FindControl(number);
-}
-
 int RunPicker(InitHook init, EventHook handle)
 {
     pickerState.hue = 0;
@@ -108,8 +105,7 @@ int RunPicker(InitHook init, EventHook handle)
     if (!QCoreApplication::instance())
         application = std::make_unique<QApplication>(fixedArgc, fixedArgv);
     // Declared after the application, so that it lets go before the connection closes.
-    QuietDisplayLoss displayLoss;
-    displayLoss.Watch();
+    const PlatformSession platform;
     OpenPickerWindow();
     quiet.SetExitOnFatal(false);
 

@@ -19,7 +19,7 @@ namespace {
 
 QAccessibleInterface* Accessible(std::int32_t control)
 {
-    return QAccessible::queryAccessibleInterface(ControlWidget(control));
+    return QAccessible::queryAccessibleInterface(FindControl(control));
 }
 
 QString Description(std::int32_t control)
@@ -38,7 +38,7 @@ void RecordUpdate(QAccessibleEvent* event)
 {
     std::int32_t number = -1;
     for (std::int32_t control = ColorField; control <= LastPaletteSwatch; ++control) {
-        if (ControlWidget(control) && ControlWidget(control) == event->object())
+        if (FindControl(control) && FindControl(control) == event->object())
             number = control;
     }
     if (number < 0)

@@ -6,6 +6,7 @@
 // picking both go by this one rule, so that a press on a device pixel picks
 // the picture pixel that it shows, on every platform and scale factor.
 
+#include <QPoint>
 #include <QPointF>
 
 #include <cmath>
@@ -20,6 +21,12 @@ namespace palette {
 inline int DevicePixelAt(qreal logical, qreal ratio)
 {
     return int(std::floor(logical * ratio + 1.0 / (1 << 20)));
+}
+
+// The whole logical pixel a position lies in.
+inline QPoint PixelAt(QPointF position)
+{
+    return {int(std::floor(position.x())), int(std::floor(position.y()))};
 }
 
 // The top-left corner of the device pixel that a window position lies in, in logical pixels.

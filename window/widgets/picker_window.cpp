@@ -2,7 +2,6 @@
 
 #include "window/widgets/device_pixels.h"
 
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -11,7 +10,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 
 namespace palette {
 namespace {
@@ -31,24 +29,12 @@ public:
     }
 };
 
-// A screen reader hears of an application's main window as a frame, not as a plain panel.
-QAccessibleInterface* AccessibleWindow(const QString&, QObject* object)
-{
-    auto* window = qobject_cast<PickerWindow*>(object);
-    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
-}
-
 } // namespace
 
 PickerWindow::PickerWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
               | Qt::WindowCloseButtonHint)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(AccessibleWindow);
-        return true;
-    }();
-    Q_UNUSED(accessible);
     setWindowTitle(QStringLiteral("Color Palette"));
     setFixedSize(clientSize);
     QPalette face = palette();
@@ -92,8 +78,7 @@ bool PickerWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPointF position = mouse->position();
-    const QPointF corner = DevicePixelCorner(position, devicePixelRatioF());
-    const QPointF pixel(std::floor(corner.x()), std::floor(corner.y()));
+    const QPointF pixel(PixelAt(DevicePixelCorner(position, devicePixelRatioF())));
     if (m_movingToPixel || pixel == position)
         return false;
     MovedMouseEvent whole(*mouse, pixel);
