@@ -31,8 +31,6 @@ using Clock = std::chrono::steady_clock;
 
 // Around a position: every peer's marker has lines within this of where it lands.
 constexpr int reach = 6;
-// How far the largest marker reaches from its centre.
-constexpr int markerReach = 12;
 
 struct Field {
     int x = 0;
@@ -121,8 +119,9 @@ void Burst(const Connection& connection, const Field& field, int moves)
         int x = 0;
         int y = 0;
         PathPoint(field, i, x, y);
-        // A marker there would already reach into the region watched for the last one.
-        if (std::abs(x - lastX) <= markerReach + reach && std::abs(y - lastY) <= markerReach + reach)
+        // A marker there would already reach into the region watched for the last one (some
+        // markers are lines across the whole field).
+        if (std::abs(x - lastX) <= 2 * reach || std::abs(y - lastY) <= 2 * reach)
             continue;
         Send(connection, XCB_MOTION_NOTIFY, 0, x, y);
         xcb_flush(connection.xcb);

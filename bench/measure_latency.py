@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """How far the picture trails the pointer during a drag, as a user feels it.
 
-On one Xvfb with openbox, the picker, a plain QColorDialog and GTK's colour
-chooser take turns. For each, bench/latency_probe holds the left button on its
+The picker, a plain QColorDialog and GTK's colour chooser take turns, each
+on an Xvfb with openbox of its own. For each, bench/latency_probe holds the left button on its
 colour field and moves the pointer one step at a time, reading the screen
 around the new position until the program's marker arrives: the time from
 the move to the first changed pixel there. Then a burst: 1,000 moves sent as
@@ -23,7 +23,7 @@ import time
 
 from measure_drag import start_server, wait_for_window
 
-TRIALS = 40
+TRIALS = int(os.environ.get("LATENCY_TRIALS", "40"))
 BURST_MOVES = 1000
 
 
@@ -38,31 +38,13 @@ def probe(env, build, mode, field, count):
     return [float(v) if v != "timeout" else float("inf") for v in out]
 
 
-def run_program(env, command, locate, build):
-    process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    try:
-        field = locate(process)
-        time.sleep(0.5)
-        follow = probe(env, build, "follow", field, TRIALS)
-        burst = probe(env, build, "burst", field, BURST_MOVES)
-        return follow, burst
-    finally:
-        process.kill()
-        process.wait()
-
-
-def busy_loops(count):
-    return [subprocess.Popen(["sh", "-c", "while :; do :; done"]) for _ in range(count)]
-
-
-def main():
-    args = sys.argv[1:]
-    build = args[0] if args else "build/bench"
-    rounds = int(args[1]) if len(args) > 1 else 3
-    others = args[2:]
+def run_program(command, locate, build):
+    """One program on an X server and window manager of its own: what one
+    program leaves behind in a server (a grab, a held button) cannot slow the next."""
     xvfb, display = start_server()
     env = dict(os.environ, DISPLAY=f":{display}", QT_QPA_PLATFORM="xcb")
     env.pop("WAYLAND_DISPLAY", None)
+    wm = process = None
     try:
         for _ in range(100):
             if subprocess.run(["xdpyinfo"], env=env, capture_output=True).returncode == 0:
@@ -70,41 +52,62 @@ def main():
             time.sleep(0.05)
         wm = subprocess.Popen(["openbox"], env=env, stderr=subprocess.DEVNULL)
         time.sleep(0.5)
-
-        def locate_picker(_process):
-            x, y = wait_for_window(env, "^Color Palette$")
-            return x + 5, y + 15, 257, 257
-
-        def locate_peer(process):
-            return tuple(int(v) for v in process.stdout.readline().split())
-
-        def locate_gtk(_process):
-            # The colour plane's place in the chooser's editor with the test machine's theme and fonts.
-            x, y = wait_for_window(env, "^Select a color$")
-            return x + 92, y + 58, 299, 299
-
-        programs = [
-            ("Color Palette", [f"{build}/app/color-palette"], locate_picker),
-            ("QColorDialog", [f"{build}/bench/qcolordialog_peer"], locate_peer),
-            ("GTK chooser", ["zenity", "--color-selection", "--title=Select a color"], locate_gtk),
-        ] + [(f"Color Palette ({other})", [f"{other}/app/color-palette"], locate_picker) for other in others]
-        results = {}
-        for condition, loops in (("quiet", 0), ("two busy loops", 2)):
-            busy = busy_loops(loops)
-            try:
-                for _ in range(rounds):
-                    for name, command, locate in programs:
-                        follow, burst = run_program(env, command, locate, build)
-                        entry = results.setdefault((condition, name), ([], []))
-                        entry[0].extend(follow)
-                        entry[1].extend(burst)
-            finally:
-                for loop in busy:
-                    loop.kill()
-                    loop.wait()
-        wm.kill()
+        process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        field = locate(env, process)
+        time.sleep(0.5)
+        follow = probe(env, build, "follow", field, TRIALS)
+        burst = probe(env, build, "burst", field, BURST_MOVES)
+        return follow, burst
     finally:
-        xvfb.kill()
+        for running in (process, wm, xvfb):
+            if running:
+                running.kill()
+                running.wait()
+
+
+def busy_loops(count):
+    return [subprocess.Popen(["sh", "-c", "while :; do :; done"]) for _ in range(count)]
+
+
+def locate_picker(env, _process):
+    x, y = wait_for_window(env, "^Color Palette$")
+    return x + 5, y + 15, 257, 257
+
+
+def locate_peer(_env, process):
+    return tuple(int(v) for v in process.stdout.readline().split())
+
+
+def locate_gtk(env, _process):
+    # The colour plane's place in the chooser's editor with the test machine's theme and fonts.
+    x, y = wait_for_window(env, "^Select a color$")
+    return x + 92, y + 58, 299, 299
+
+
+def main():
+    args = sys.argv[1:]
+    build = args[0] if args else "build/bench"
+    rounds = int(args[1]) if len(args) > 1 else 3
+    others = args[2:]
+    programs = [
+        ("Color Palette", [f"{build}/app/color-palette"], locate_picker),
+        ("QColorDialog", [f"{build}/bench/qcolordialog_peer"], locate_peer),
+        ("GTK chooser", ["zenity", "--color-selection", "--title=Select a color"], locate_gtk),
+    ] + [(f"Color Palette ({other})", [f"{other}/app/color-palette"], locate_picker) for other in others]
+    results = {}
+    for condition, loops in (("quiet", 0), ("two busy loops", 2)):
+        busy = busy_loops(loops)
+        try:
+            for _ in range(rounds):
+                for name, command, locate in programs:
+                    follow, burst = run_program(command, locate, build)
+                    entry = results.setdefault((condition, name), ([], []))
+                    entry[0].extend(follow)
+                    entry[1].extend(burst)
+        finally:
+            for loop in busy:
+                loop.kill()
+                loop.wait()
     report(results)
 
 
