@@ -97,10 +97,19 @@ class PickerViewsTest(PickerTestCase):
 
     def assert_views(self, hue, lightness, saturation):
         """The field, the bar and the swatch for this state."""
-        shot = self.swatch_shows(hsl_to_rgb(hue, lightness, saturation))
-        self.assert_same_pixels(self.region(shot, FIELD), field_picture(hue, saturation), FIELD[2], "field")
-        self.assert_same_pixels(self.region(shot, BAR), bar_picture(hue, lightness, saturation, self.face),
-                                BAR[2], "bar")
+        field, bar = field_picture(hue, saturation), bar_picture(hue, lightness, saturation, self.face)
+        self.swatch_shows(hsl_to_rgb(hue, lightness, saturation))
+
+        # A canvas's own window may still wait for the server's exposure of it (seen with Qt 6.8).
+        def shown():
+            shot = self.x.screenshot()
+            return shot if self.region(shot, FIELD) == field and self.region(shot, BAR) == bar else None
+        try:
+            shot = self.x.poll(shown, "field and bar", timeout=2, interval=0.05)
+        except AssertionError:
+            shot = self.x.screenshot()
+        self.assert_same_pixels(self.region(shot, FIELD), field, FIELD[2], "field")
+        self.assert_same_pixels(self.region(shot, BAR), bar, BAR[2], "bar")
 
     def assert_same_pixels(self, actual, expected, width, name):
         if actual == expected:
