@@ -45,6 +45,17 @@ def start_server():
     return server, int(number)
 
 
+def start_window_manager(env):
+    """openbox on the display of `env`, once the server answers."""
+    for _ in range(100):
+        if subprocess.run(["xdpyinfo"], env=env, capture_output=True).returncode == 0:
+            break
+        time.sleep(0.05)
+    wm = subprocess.Popen(["openbox"], env=env, stderr=subprocess.DEVNULL)
+    time.sleep(0.5)
+    return wm
+
+
 def cpu_ns(pid):
     total = 0
     for task in os.listdir(f"/proc/{pid}/task"):
@@ -147,12 +158,7 @@ def main():
     try:
         if accessibility:
             start_accessibility(env, helpers)
-        for _ in range(100):
-            if subprocess.run(["xdpyinfo"], env=env, capture_output=True).returncode == 0:
-                break
-            time.sleep(0.05)
-        wm = subprocess.Popen(["openbox"], env=env, stderr=subprocess.DEVNULL)
-        time.sleep(0.5)
+        wm = start_window_manager(env)
 
         def locate_picker(_process):
             x, y = wait_for_window(env, "^Color Palette$")

@@ -21,7 +21,7 @@ import subprocess
 import sys
 import time
 
-from measure_drag import start_server, wait_for_window
+from measure_drag import start_server, start_window_manager, wait_for_window
 
 TRIALS = int(os.environ.get("LATENCY_TRIALS", "40"))
 BURST_MOVES = 1000
@@ -46,12 +46,7 @@ def run_program(command, locate, build):
     env.pop("WAYLAND_DISPLAY", None)
     wm = process = None
     try:
-        for _ in range(100):
-            if subprocess.run(["xdpyinfo"], env=env, capture_output=True).returncode == 0:
-                break
-            time.sleep(0.05)
-        wm = subprocess.Popen(["openbox"], env=env, stderr=subprocess.DEVNULL)
-        time.sleep(0.5)
+        wm = start_window_manager(env)
         process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         field = locate(env, process)
         time.sleep(0.5)
