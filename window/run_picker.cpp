@@ -98,9 +98,6 @@ int RunPicker(InitHook init, EventHook handle)
     // names: the desktop file's on Wayland, the window class on X11.
     QGuiApplication::setDesktopFileName(QStringLiteral(PALETTE_APP_ID));
     QCoreApplication::setApplicationName(QStringLiteral(PALETTE_APP_ID));
-    // Every movement the X server reports is one event for the picker: Qt
-    // would merge the moves that queue up while a pick is being drawn.
-    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     // Tests and benchmarks run the whole loop inside an application of their own.
     if (!QCoreApplication::instance())
         application = std::make_unique<QApplication>(fixedArgc, fixedArgv);
