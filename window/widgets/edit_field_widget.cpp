@@ -1,5 +1,6 @@
 #include "window/widgets/edit_field_widget.h"
 
+#include "window/widgets/digit_shaping.h"
 #include "window/widgets/panel_free_style.h"
 #include "window/widgets/platform_hooks.h"
 
@@ -49,6 +50,8 @@ EditFieldWidget::EditFieldWidget(const QString& text, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setStyle(PanelFreeStyle::Instance(PaintFieldPanel));
+    connect(this, &QLineEdit::textChanged, this, &EditFieldWidget::ChooseShaping);
+    ChooseShaping();
 }
 
 // The edit's own context menu takes the focus only for a moment: the field has not been left.
@@ -87,6 +90,8 @@ void EditFieldWidget::changeEvent(QEvent* event)
     m_background.Forget();
     m_pictures.Forget();
     QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        ChooseShaping();
 }
 
 void EditFieldWidget::moveEvent(QMoveEvent* event)
@@ -183,6 +188,20 @@ void EditFieldWidget::KeepPicture(const FieldPictures::Look& look)
     const QRect placed = painter.deviceTransform().mapRect(rect());
     if (shown && shown->rect().contains(placed))
         m_pictures.Keep(look, text(), shown->copy(placed));
+}
+
+// Digits that look the same without the text shaper skip it; any other text,
+// or a font where the shaper changes digits, is shaped. The field's font comes
+// from the window: the strategy is the only property it sets itself.
+void EditFieldWidget::ChooseShaping()
+{
+    const bool skip = IsAsciiDigits(text()) && DigitsLookTheSameUnshaped(font());
+    if (skip == bool(font().styleStrategy() & QFont::PreferNoShaping))
+        return;
+    QFont strategy;
+    if (skip)
+        strategy.setStyleStrategy(QFont::StyleStrategy(QFont::PreferDefault | QFont::PreferNoShaping));
+    setFont(strategy);
 }
 
 } // namespace palette

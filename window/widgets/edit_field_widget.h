@@ -52,6 +52,7 @@ private:
     bool PaintKeptPicture(const FieldPictures::Look& look, const QRegion& region);
     bool PutKeptPicture(const QImage& picture, const QRegion& region);
     void KeepPicture(const FieldPictures::Look& look);
+    void ChooseShaping();
 
     // Qt took the focus away while the server kept it here: its return is no news either.
     bool m_awayForAMoment = false;
