@@ -2,6 +2,7 @@
 
 #include "raster/drawing.h"
 #include "window/accessible/accessible_factory.h"
+#include "window/accessible/calm_updates.h"
 #include "window/control_registry.h"
 #include "window/event_queue.h"
 #include "window/platform_session.h"
@@ -38,6 +39,7 @@ char* fixedArgv[] = {programName, nullptr};
 void OpenPickerWindow()
 {
     InstallAccessibleFactory();
+    StartCalmUpdates();
     auto* window = new PickerWindow;
     QObject::connect(window, &PickerWindow::closeRequested, window,
         [] { PickerEvents().Push(EventCode::CloseRequest); });
@@ -69,6 +71,7 @@ void ClosePickerWindow()
     delete Window().data();
     ForgetControls();
     StopWaiting();
+    StopCalmUpdates();
 }
 
 QWidget* PickerWindowWidget()
