@@ -193,7 +193,11 @@ void TestDigitShaping::fieldSkipsTheShaperForDigitsOnly()
     window.setFont(Family(family));
     auto* field = new EditFieldWidget(QStringLiteral("255"), &window);
     const auto skipping = [field] { return bool(field->font().styleStrategy() & QFont::PreferNoShaping); };
-    QCOMPARE(skipping(), DigitsLookTheSameUnshaped(field->font()));
+    // Texts set before the first paint are shaped: the start-up checks no font.
+    field->setText(QStringLiteral("7"));
+    QVERIFY(!skipping());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     field->setText(text);
     QCOMPARE(skipping(), skips);

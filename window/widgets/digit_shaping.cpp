@@ -14,21 +14,23 @@ constexpr char16_t checkedCharacters[] = u"-0123456789";
 constexpr int checkedCount = int(std::size(checkedCharacters)) - 1;
 
 // A sequence in which every ordered pair of the checked characters stands side
-// by side: one layout checks them all.
+// by side exactly once (a de Bruijn sequence, by Martin's rule: append the
+// highest character that makes no pair twice): one short layout checks them all.
 QString EveryPair()
 {
-    QString pairs;
-    for (int first = 0; first < checkedCount; ++first) {
-        for (int second = first; second < checkedCount; ++second) {
-            pairs += QChar(checkedCharacters[first]);
-            pairs += QChar(checkedCharacters[second]);
-            if (second != first) {
-                pairs += QChar(checkedCharacters[second]);
-                pairs += QChar(checkedCharacters[first]);
-            }
-        }
+    QString pairs(1, QChar(checkedCharacters[0]));
+    bool used[checkedCount][checkedCount] = {};
+    int last = 0;
+    for (;;) {
+        int next = checkedCount - 1;
+        while (next >= 0 && used[last][next])
+            --next;
+        if (next < 0)
+            return pairs;
+        used[last][next] = true;
+        pairs += QChar(checkedCharacters[next]);
+        last = next;
     }
-    return pairs;
 }
 
 // A layout's glyph runs, one per font it fell back to, in the order of their
