@@ -2,6 +2,7 @@
 
 #include "raster/drawing.h"
 #include "window/accessible/accessible_factory.h"
+#include "window/accessible/calm_updates.h"
 #include "window/control_registry.h"
 #include "window/event_queue.h"
 #include "window/platform_session.h"
@@ -38,6 +39,7 @@ char* fixedArgv[] = {programName, nullptr};
 void OpenPickerWindow()
 {
     InstallAccessibleFactory();
+    StartCalmUpdates();
     auto* window = new PickerWindow;
     QObject::connect(window, &PickerWindow::closeRequested, window,
         [] { PickerEvents().Push(EventCode::CloseRequest); });
@@ -69,6 +71,7 @@ void ClosePickerWindow()
     delete Window().data();
     ForgetControls();
     StopWaiting();
+    StopCalmUpdates();
 }
 
 QWidget* PickerWindowWidget()
@@ -98,9 +101,6 @@ int RunPicker(InitHook init, EventHook handle)
     // names: the desktop file's on Wayland, the window class on X11.
     QGuiApplication::setDesktopFileName(QStringLiteral(PALETTE_APP_ID));
     QCoreApplication::setApplicationName(QStringLiteral(PALETTE_APP_ID));
-    // Every movement the X server reports is one event for the picker: Qt
-    // would merge the moves that queue up while a pick is being drawn.
-    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     // Tests and benchmarks run the whole loop inside an application of their own.
     if (!QCoreApplication::instance())
         application = std::make_unique<QApplication>(fixedArgc, fixedArgv);

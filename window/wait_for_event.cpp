@@ -1,5 +1,6 @@
 #include "window/wait_for_event.h"
 
+#include "window/accessible/calm_updates.h"
 #include "window/event_queue.h"
 #include "window/wake_timer.h"
 
@@ -57,6 +58,8 @@ EventCode WaitForEvent(std::int32_t timeoutMs)
     EventQueue& queue = PickerEvents();
     if (queue.IsEmpty())
         ProcessInput(queue, timeoutMs);
+    // The loop wakes at least every tick: the time to tell what was held back.
+    SendDueUpdates();
     const QueuedEvent entry = queue.Take();
     Current() = entry.event;
     return entry.code;

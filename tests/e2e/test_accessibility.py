@@ -4,8 +4,11 @@ reader switches it on (before the picker starts: Qt reads the switch at
 start-up), and the accessible tree read over AT-SPI after each step
 (atspi_tree.py, under Debian's Python, which has the bindings).
 """
+import collections
 import json
 import subprocess
+import threading
+import time
 import unittest
 
 from hsl_oracle import hsl_to_rgb, rgb_to_hsl
@@ -112,6 +115,36 @@ class AccessibilityTest(PickerTestCase):
         # Answering a screen reader leaves nothing behind on the way out.
         self.x.key("alt+F4")
         self.assert_closes_cleanly()
+
+    def test_a_fast_drag_is_told_calmly(self):
+        self.wait_for(lambda t: len(self.controls(t)) == len(CONTROLS), "the window's controls do not show")
+        listener = subprocess.Popen([SYSTEM_PYTHON, "atspi_events.py", str(self.app.pid)], env=self.x.env,
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        lines = []
+        with listener:
+            self.assertEqual(listener.stdout.readline().strip(), "listening")
+            reader = threading.Thread(target=lambda: lines.extend(listener.stdout), daemon=True)
+            reader.start()
+            # 300 moves as fast as xdotool sends them, across the field and back.
+            points = [(FIELD[0] + 10 + i % 200, FIELD[1] + 10 + (i * 7) % 200) for i in range(300)]
+            moves = [arg for p in points for arg in ("mousemove", *self.at(*p))]
+            started = time.monotonic()
+            self.x.xdotool(*moves[:3], "mousedown", 1, *moves[3:], "mouseup", 1)
+            hue, saturation = (points[-1][0] - FIELD[0]), 255 - (points[-1][1] - FIELD[1])
+            wanted = self.expect(hue, 127, saturation)
+            self.wait_for(lambda t: self.readings(t) == wanted, f"no {wanted} after the drag")
+            lasted = time.monotonic() - started
+            # The last changes are told once the drag has paused.
+            self.x.settle(1.0)
+            listener.terminate()
+            reader.join(timeout=10)
+        heard = collections.Counter(tuple(line.rstrip("\n").split("\t")[1:]) for line in lines)
+        self.assertIn(("object:text-changed:insert", "Red"), heard, "no text change heard")
+        # At most one of each per 100 ms from the first move until the readings
+        # were final, and the last; the listener's own clock lags behind.
+        allowed = lasted / 0.1 + 2
+        for (kind, name), count in heard.items():
+            self.assertLessEqual(count, allowed, f"{name} {kind}: {count} events in {lasted:.2f} s")
 
 
 if __name__ == "__main__":

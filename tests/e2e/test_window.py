@@ -159,6 +159,21 @@ class LoggedPickerTestCase(PickerTestCase):
         new, self.seen = lines[self.seen:], len(lines)
         return new
 
+    def paced(self, *steps):
+        """The events of xdotool steps sent one at a time, each once the one before
+        has been handled: moves queued together may reach the program as one."""
+        events = []
+        for step in steps:
+            self.x.xdotool(*step)
+            self.x.poll(lambda: len(self.app.stdout().splitlines()) > self.seen, f"no event for {step}")
+            events += self.events()
+        return events
+
+    def paced_drag(self, points):
+        """Presses at the first point, moves through the rest and releases at the last."""
+        first, *rest = points
+        return self.paced(("mousemove", *first), ("mousedown", 1), *[("mousemove", *p) for p in rest], ("mouseup", 1))
+
     def open_logged(self, env=None, placed=None):
         self.open(EVENT_LOG, env, placed)
         self.seen = 0
@@ -177,15 +192,15 @@ class EventTest(LoggedPickerTestCase):
         self.x.move(*self.at(56, 65))
         self.assertEqual(self.events(), ["0 OtherKind 50 50 0", "0 OtherKind 50 50 0", "0 MouseMove 51 50 0"])
 
-        self.x.drag([self.at(60, 60), self.at(-20, -10), self.at(400, 300), self.at(70, 70)])
-        self.assertEqual(self.events(), ["0 MouseMove 55 45 0", "0 LeftButtonDown 55 45 1", "0 MouseMove -25 -25 1",
-                                         "0 MouseMove 395 285 1", "0 MouseMove 65 55 1", "0 OtherKind 65 55 0"])
+        drag = self.paced_drag([self.at(60, 60), self.at(-20, -10), self.at(400, 300), self.at(70, 70)])
+        self.assertEqual(drag, ["0 MouseMove 55 45 0", "0 LeftButtonDown 55 45 1", "0 MouseMove -25 -25 1",
+                                "0 MouseMove 395 285 1", "0 MouseMove 65 55 1", "0 OtherKind 65 55 0"])
 
         # After a release outside, movement outside is not the field's any more.
-        self.x.drag([self.at(60, 60), self.at(-20, -10)])
+        drag = self.paced_drag([self.at(60, 60), self.at(-20, -10)])
         self.x.move(*self.at(-40, 20))
-        self.assertEqual(self.events()[-3:], ["0 MouseMove -25 -25 1", "0 OtherKind -25 -25 0",
-                                              "0 OtherKind -25 -25 0"])
+        drag += self.events()
+        self.assertEqual(drag[-3:], ["0 MouseMove -25 -25 1", "0 OtherKind -25 -25 0", "0 OtherKind -25 -25 0"])
 
         self.x.click(*self.at(30, 40), repeat=2)
         presses = [e for e in self.events() if "LeftButtonDown" in e]

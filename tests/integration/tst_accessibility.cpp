@@ -3,12 +3,16 @@
 // as shown, the pictures' readings, and an update after every change.
 #include "picker_session.h"
 
+#include "window/accessible/calm_updates_testing.h"
 #include "window/control_numbers.h"
 #include "window/run_picker_testing.h"
 
 #include <QAccessible>
 #include <QTest>
 #include <QWidget>
+
+#include <map>
+#include <utility>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -27,11 +31,32 @@ QString Description(std::int32_t control)
     return Accessible(control)->text(QAccessible::Description);
 }
 
-// The updates Qt passes to the platform's bridge, as "control what [value]".
+// The clock the updates are spaced by; a test moves it.
+std::int64_t now = 0;
+
+std::int64_t TestClock()
+{
+    return now;
+}
+
+// Longer than updates are held back.
+void Pause()
+{
+    now += 1000;
+}
+
+// The updates Qt passes to the platform's bridge, as "control what [value]",
+// and when each was passed.
 QStringList& Updates()
 {
     static QStringList updates;
     return updates;
+}
+
+QList<std::int64_t>& UpdateTimes()
+{
+    static QList<std::int64_t> times;
+    return times;
 }
 
 void RecordUpdate(QAccessibleEvent* event)
@@ -58,6 +83,12 @@ void RecordUpdate(QAccessibleEvent* event)
         return;
     }
     Updates() << update;
+    UpdateTimes() << now;
+}
+
+QString Text(std::int32_t control)
+{
+    return Accessible(control)->text(QAccessible::Value);
 }
 
 } // namespace
@@ -75,6 +106,8 @@ private slots:
     void readingsFollowPicksAndTypedValues_data();
     void readingsFollowPicksAndTypedValues();
     void everyChangeIsAnnounced();
+    void aFastDragIsToldCalmly_data();
+    void aFastDragIsToldCalmly();
 };
 
 void TestAccessibility::initTestCase()
@@ -86,11 +119,14 @@ void TestAccessibility::initTestCase()
     QVERIFY(platform);
     platform->setActive(true);
     QAccessible::installUpdateHandler(RecordUpdate);
+    SetCalmUpdatesClock(TestClock);
 }
 
 void TestAccessibility::cleanup()
 {
     Updates().clear();
+    UpdateTimes().clear();
+    Pause();
 }
 
 void TestAccessibility::names_data()
@@ -213,9 +249,11 @@ void TestAccessibility::everyChangeIsAnnounced()
 {
     PickerSession picker;
     Updates().clear();
+    Pause();
     picker.Play({"field press L 40 30"});
     QCOMPARE(Updates(), (QStringList{"16 description", "0 description", "17 text 239", "18 text 226", "19 text 15"}));
     Updates().clear();
+    Pause();
     picker.Play({"field release L 40 30", "bar press L 5 55"});
     QCOMPARE(Updates(),
         (QStringList{"16 description", "1 description", "1 value 200", "17 text 249", "18 text 243", "19 text 151"}));
@@ -223,6 +261,94 @@ void TestAccessibility::everyChangeIsAnnounced()
     // A pick that changes nothing says nothing.
     picker.Play({"bar move 5 55"});
     QCOMPARE(Updates(), QStringList{});
+}
+
+void TestAccessibility::aFastDragIsToldCalmly_data()
+{
+    QTest::addColumn<QString>("canvas");
+    QTest::addColumn<int>("moves");
+    QTest::addColumn<int>("millisecondsApart");
+
+    QTest::newRow("field, a move every 3 ms") << "field" << 150 << 3;
+    QTest::newRow("field, a move every 40 ms") << "field" << 30 << 40;
+    QTest::newRow("bar, a move every 7 ms") << "bar" << 100 << 7;
+}
+
+// A screen reader cannot speak hundreds of values a second: during a drag each
+// control tells each kind of change at most once per 100 ms, and once the drag
+// has ended the last of each follows, so what it heard last is current.
+void TestAccessibility::aFastDragIsToldCalmly()
+{
+    QFETCH(QString, canvas);
+    QFETCH(int, moves);
+    QFETCH(int, millisecondsApart);
+
+    PickerSession picker;
+    Pause();
+    Updates().clear();
+    UpdateTimes().clear();
+    const std::int32_t watched[] = {ColorField, LightnessBar, NewSwatch, RedEdit, GreenEdit, BlueEdit};
+    // When each control last changed what a screen reader reads of it.
+    std::map<std::int32_t, std::int64_t> changedAt;
+    std::map<std::int32_t, QString> seen;
+    const auto note = [&] {
+        for (const std::int32_t control : watched) {
+            const QString read = Description(control) + u'|' + Text(control);
+            if (std::exchange(seen[control], read) != read)
+                changedAt[control] = now;
+        }
+    };
+    note();
+    changedAt.clear();
+    picker.Play({canvas + " press L 10 10"});
+    note();
+    for (int move = 1; move <= moves; ++move) {
+        now += millisecondsApart;
+        picker.Play({QStringLiteral("%1 move %2 %3").arg(canvas).arg(10 + move % 200).arg(10 + (move * 7) % 250)});
+        note();
+    }
+    picker.Play({canvas + " release L 10 10"});
+    note();
+    QVERIFY2(changedAt.size() >= 4, "the drag changed too little to tell anything");
+
+    // Told apart by control and kind: "17 text".
+    std::map<QString, std::int64_t> lastTold;
+    for (qsizetype i = 0; i < Updates().size(); ++i) {
+        const QString kind = Updates()[i].section(u' ', 0, 1);
+        const auto before = lastTold.find(kind);
+        if (before != lastTold.end())
+            QVERIFY2(UpdateTimes()[i] - before->second >= 100, qPrintable(kind + " told again too soon"));
+        lastTold[kind] = UpdateTimes()[i];
+    }
+
+    // Once the drag has paused, the last of each is told.
+    now += 100;
+    picker.Pump();
+    for (const auto& [control, at] : changedAt) {
+        const QString key = QString::number(control) + u' ';
+        qsizetype last = -1;
+        for (qsizetype i = 0; i < Updates().size(); ++i) {
+            if (Updates()[i].startsWith(key))
+                last = i;
+        }
+        QVERIFY2(last >= 0, qPrintable(key + "never told"));
+        QVERIFY2(UpdateTimes()[last] >= at, qPrintable(key + "told last before its last change"));
+    }
+    const std::pair<std::int32_t, QString> texts[] = {{RedEdit, "17 text "}, {GreenEdit, "18 text "}, {BlueEdit, "19 text "}};
+    for (const auto& [field, prefix] : texts) {
+        QString told;
+        for (const QString& update : Updates()) {
+            if (update.startsWith(prefix))
+                told = update.mid(prefix.size());
+        }
+        if (!told.isEmpty())
+            QCOMPARE(told, Text(field));
+    }
+    // Nothing more is held back.
+    const qsizetype told = Updates().size();
+    now += 1000;
+    picker.Pump();
+    QCOMPARE(Updates().size(), told);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -92,12 +92,15 @@ void TestRunPicker::runFromStartUpToClose()
     });
     watchdog.start(20000);
 
+    // As the X11 platform sets it: the picker leaves the toolkit's choice alone.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, true);
     QCOMPARE(RunPicker(InitPickerViews, HandleControlEvent), 0);
     // The names by which docks match the window with its menu entry.
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(PALETTE_APP_ID));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral(PALETTE_APP_ID));
-    // Qt would otherwise fold pointer moves that queue up during a pick into one.
-    QVERIFY(!QCoreApplication::testAttribute(Qt::AA_CompressHighFrequencyEvents));
+    // Moves that queue up while a pick is drawn may be merged: the crosshair
+    // follows the pointer instead of replaying stale places.
+    QVERIFY(QCoreApplication::testAttribute(Qt::AA_CompressHighFrequencyEvents));
 
     QStringList expected;
     for (const Step& step : steps)

@@ -196,7 +196,14 @@ void TestPickerWindow::controlTable()
     QCOMPARE(QString::fromStdString(GetControlText(number)), text);
     const bool takesFocus = kind == "edit" || kind == "track" || kind == "button";
     QCOMPARE(control->focusPolicy(), takesFocus ? Qt::StrongFocus : Qt::NoFocus);
-    QCOMPARE(control->font(), QApplication::font());
+    // What the user sees; a field may lay its digits out by another strategy.
+    const QFont font = control->font();
+    const QFont application = QApplication::font();
+    QCOMPARE(font.family(), application.family());
+    QCOMPARE(font.pointSizeF(), application.pointSizeF());
+    QCOMPARE(font.pixelSize(), application.pixelSize());
+    QCOMPARE(font.weight(), application.weight());
+    QCOMPARE(font.style(), application.style());
 }
 
 void TestPickerWindow::everyNumberNamesOneControl()

@@ -1,5 +1,6 @@
 #include "window/widgets/edit_field_widget.h"
 
+#include "window/widgets/digit_shaping.h"
 #include "window/widgets/panel_free_style.h"
 #include "window/widgets/platform_hooks.h"
 
@@ -49,6 +50,7 @@ EditFieldWidget::EditFieldWidget(const QString& text, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setStyle(PanelFreeStyle::Instance(PaintFieldPanel));
+    connect(this, &QLineEdit::textChanged, this, &EditFieldWidget::ChooseShaping);
 }
 
 // The edit's own context menu takes the focus only for a moment: the field has not been left.
@@ -87,6 +89,10 @@ void EditFieldWidget::changeEvent(QEvent* event)
     m_background.Forget();
     m_pictures.Forget();
     QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !m_choosingShaping) {
+        m_digitsAlikeUnshaped.reset();
+        ChooseShaping();
+    }
 }
 
 void EditFieldWidget::moveEvent(QMoveEvent* event)
@@ -105,6 +111,7 @@ void EditFieldWidget::resizeEvent(QResizeEvent* event)
 
 void EditFieldWidget::paintEvent(QPaintEvent* event)
 {
+    m_painted = true;
     const std::optional<FieldPictures::Look> look = LookAtRest();
     if (look && PaintKeptPicture(*look, event->region()))
         return;
@@ -183,6 +190,32 @@ void EditFieldWidget::KeepPicture(const FieldPictures::Look& look)
     const QRect placed = painter.deviceTransform().mapRect(rect());
     if (shown && shown->rect().contains(placed))
         m_pictures.Keep(look, text(), shown->copy(placed));
+}
+
+// From the first text after the first paint on, digits that look the same
+// without the text shaper skip it; any other text, or a font where the shaper
+// changes digits, is shaped. The field's font comes
+// from the window: the strategy is the only property it sets itself.
+void EditFieldWidget::ChooseShaping()
+{
+    if (!m_painted)
+        return;
+    const bool skip = IsAsciiDigits(text()) && DigitsAlikeUnshaped();
+    if (skip == bool(font().styleStrategy() & QFont::PreferNoShaping))
+        return;
+    QFont strategy;
+    if (skip)
+        strategy.setStyleStrategy(QFont::StyleStrategy(QFont::PreferDefault | QFont::PreferNoShaping));
+    m_choosingShaping = true;
+    setFont(strategy);
+    m_choosingShaping = false;
+}
+
+bool EditFieldWidget::DigitsAlikeUnshaped()
+{
+    if (!m_digitsAlikeUnshaped)
+        m_digitsAlikeUnshaped = DigitsLookTheSameUnshaped(font());
+    return *m_digitsAlikeUnshaped;
 }
 
 } // namespace palette

@@ -52,9 +52,17 @@ private:
     bool PaintKeptPicture(const FieldPictures::Look& look, const QRegion& region);
     bool PutKeptPicture(const QImage& picture, const QRegion& region);
     void KeepPicture(const FieldPictures::Look& look);
+    void ChooseShaping();
+    bool DigitsAlikeUnshaped();
 
     // Qt took the focus away while the server kept it here: its return is no news either.
     bool m_awayForAMoment = false;
+    // Until the first paint the field shapes: checking a font and loading its
+    // unshaped variant would lengthen the start-up for texts set once.
+    bool m_painted = false;
+    // The check of the field's font, kept until another font comes from the window.
+    std::optional<bool> m_digitsAlikeUnshaped;
+    bool m_choosingShaping = false;
     mutable FieldBackground m_background; // a cache of pictures
     FieldPictures m_pictures;
 };
