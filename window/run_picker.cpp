@@ -8,6 +8,7 @@
 #include "window/quiet_messages.h"
 #include "window/run_picker_testing.h"
 #include "window/wait_for_event.h"
+#include "window/wayland/quiet_compositor_loss.h"
 #include "window/widgets/picker_window.h"
 
 #include <QApplication>
@@ -105,6 +106,8 @@ int RunPicker(InitHook init, EventHook handle)
     // Declared after the application, so that it lets go before the connection closes.
     QuietDisplayLoss displayLoss;
     displayLoss.Watch();
+    QuietCompositorLoss compositorLoss;
+    compositorLoss.Watch();
     OpenPickerWindow();
     quiet.SetExitOnFatal(false);
 
