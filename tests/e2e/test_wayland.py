@@ -139,10 +139,15 @@ class WaylandWindowTest(WaylandTestCase):
     def test_close_through_the_compositor_after_input(self):
         self.open()
         self.w.click(*self.at(FIELD[0] + 100, FIELD[1] + 100))
-        _, green, blue = hsl_to_rgb(100, 127, 155)
-        self.w.key("Tab", "ctrl+a")
+        picked = hsl_to_rgb(100, 127, 155)
+        # The pick writes the fields' texts: typing waits for it to show.
+        self.swatch_shows(picked)
+        _, green, blue = picked
+        # Tab selects the red field's whole text.
+        self.w.key("Tab")
         self.w.type("12")
-        self.swatch_shows((12, green, blue))
+        # The typed red goes into the colour model, which the swatch shows.
+        self.swatch_shows(hsl_to_rgb(*rgb_to_hsl(12, green, blue)))
         self.w.close_window(APP_ID)
         self.assert_closes_cleanly()
 

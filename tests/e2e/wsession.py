@@ -28,6 +28,7 @@ import time
 from xsession import TIMEOUT, App, Screenshot, XSession
 
 COMPOSITOR_USER = "nobody"
+ENTRY_PAUSE_MS = 100
 
 
 class Window:
@@ -219,7 +220,10 @@ class WaylandSession:
         return f"move {2 * x + 1} {2 * y + 1} {2 * self.width} {2 * self.height}"
 
     def _rest(self):
-        return [self._motion(*self.rest)] if self.rest else []
+        # sway drops, now and then, a button that follows the pointer's
+        # entry into a window within a few milliseconds (the program never
+        # receives it): a hand that comes to rest takes longer than that.
+        return [self._motion(*self.rest), f"pause {ENTRY_PAUSE_MS}"] if self.rest else []
 
     def move(self, x, y):
         self._point(self._motion(x, y))
@@ -242,7 +246,7 @@ class WaylandSession:
         entry into a window can be lost: a place in the program's window off
         everything that is looked at keeps it clear of both."""
         self.rest = (x, y)
-        self.move(x, y)
+        self._point(*self._rest())
 
     def key(self, *keys):
         """Keys by name; "ctrl+a" holds the modifier over the key."""
