@@ -61,6 +61,10 @@ class WaylandSession:
         os.mkdir(runtime, 0o700)
         self.env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SWAYSOCK")}
         self.env.update(XDG_RUNTIME_DIR=runtime, HOME=self.tmp, QT_QPA_PLATFORM="wayland")
+        if "ASAN_OPTIONS" in self.env:
+            # Qt's Wayland libraries keep no frame pointers: whole stacks, so
+            # that lsan.supp can name Qt's Wayland functions, need the slow unwinder.
+            self.env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
 
     # -- lifetime -----------------------------------------------------------
 
