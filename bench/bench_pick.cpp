@@ -32,7 +32,7 @@ void BM_FieldPick(benchmark::State& state)
     CreatePickerControls();
     InitPickerViews();
     QCoreApplication::processEvents();
-    QWidget* field = ControlWidget(ColorField);
+    QWidget* field = FindControl(ColorField);
     // Enter the field first: the first move after entering is not a pick.
     SendDragMove(field, QPointF(1, 1));
     while (WaitForEvent(0) != EventCode::NoEvent) {

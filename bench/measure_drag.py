@@ -10,7 +10,7 @@ field from a single xdotool command; the process's CPU time comes from
 /proc/PID/task/*/schedstat before and after. Prints every round, the minimum
 and median per program, and the ratios of the medians and of the minima.
 
-    bench/measure_drag.py [--accessibility] build/release [rounds] [other builds...]
+    bench/measure_drag.py [--accessibility] build/bench [rounds] [other builds...]
 
 Other build folders (of an earlier commit, say) take turns with the first in
 every round, so that before-and-after figures come from the same session.
@@ -136,7 +136,7 @@ def main():
     args = sys.argv[1:]
     accessibility = "--accessibility" in args
     args = [a for a in args if a != "--accessibility"]
-    build = args[0] if args else "build/release"
+    build = args[0] if args else "build/bench"
     rounds = int(args[1]) if len(args) > 1 else 5
     others = args[2:]
     xvfb, display = start_server()

@@ -88,7 +88,7 @@ def per_motion_us(x, program, title):
 
 
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
+    build = sys.argv[1] if len(sys.argv) > 1 else "build/bench"
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     idle_seconds = float(sys.argv[3]) if len(sys.argv) > 3 else 10
     title = "^Color Palette$"

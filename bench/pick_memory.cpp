@@ -45,7 +45,7 @@ void SendDragMove(QWidget* canvas, QPointF position)
 void Pick(int i)
 {
     const bool onBar = i % 4 == 3;
-    QWidget* canvas = ControlWidget(onBar ? LightnessBar : ColorField);
+    QWidget* canvas = FindControl(onBar ? LightnessBar : ColorField);
     const QPointF position((i * 7) % 300 - 20, (i * 13) % 300 - 20);
     SendDragMove(canvas, position);
     for (EventCode code = WaitForEvent(0); code != EventCode::NoEvent; code = WaitForEvent(0)) {

@@ -1,4 +1,5 @@
 #include "raster/canvas_registry.h"
+#include "raster/canvas_registry_testing.h"
 
 #include <map>
 #include <utility>

@@ -20,7 +20,5 @@ void AttachCanvas(std::int32_t control, Surface* surface, std::function<void()> 
 void DetachCanvas(std::int32_t control);
 // The attached entry, or null.
 const CanvasEntry* FindCanvas(std::int32_t control);
-// The attached buffer, or null.
-const Surface* CanvasSurface(std::int32_t control);
 
 } // namespace palette

@@ -34,7 +34,13 @@ ImageStore& Store()
 
 // Constant-initialised, so the per-pixel calls pay no guard for them.
 constinit DrawingBlock openBlock;
-constinit DrawingFaults faults;
+// Null unless a test makes the platform refuse something.
+constinit const DrawingFaults* faults = nullptr;
+
+bool Refused(bool DrawingFaults::*operation)
+{
+    return faults && faults->*operation;
+}
 
 Surface* Target() { return openBlock.surface; }
 
@@ -61,7 +67,8 @@ constexpr std::int32_t MaxImageSide = 16384;
 ImageId CreateImage(std::int32_t width, std::int32_t height)
 {
     ImageStore& store = Store();
-    if (faults.createImage || width <= 0 || height <= 0 || width > MaxImageSide || height > MaxImageSide)
+    if (Refused(&DrawingFaults::createImage) || width <= 0 || height <= 0 || width > MaxImageSide
+        || height > MaxImageSide)
         return 0;
     if (store.lastId == std::numeric_limits<ImageId>::max())
         return 0;
@@ -87,7 +94,7 @@ void ReleaseImage(ImageId image)
 
 std::int32_t BeginDrawImage(ImageId image)
 {
-    if (openBlock.surface || faults.beginImage)
+    if (openBlock.surface || Refused(&DrawingFaults::beginImage))
         return 0;
     Surface* surface = FindImage(image);
     if (!surface)
@@ -98,7 +105,7 @@ std::int32_t BeginDrawImage(ImageId image)
 
 std::int32_t BeginDrawCanvas(std::int32_t control)
 {
-    if (openBlock.surface || faults.beginCanvas)
+    if (openBlock.surface || Refused(&DrawingFaults::beginCanvas))
         return 0;
     const CanvasEntry* entry = FindCanvas(control);
     if (!entry || !entry->surface)
@@ -178,7 +185,9 @@ void FloodFill(std::int32_t x, std::int32_t y, PackedRgb border, PackedRgb fill)
 
 void SetDrawingFaults(DrawingFaults set)
 {
-    faults = set;
+    static DrawingFaults installed;
+    installed = set;
+    faults = set.createImage || set.beginImage || set.beginCanvas ? &installed : nullptr;
 }
 
 const Surface* ImageSurface(ImageId image)

@@ -4,23 +4,11 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-#include <optional>
-
 namespace palette {
 namespace {
 
-std::optional<PackedRgb>& Override()
+PackedRgb DesktopButtonFace()
 {
-    static std::optional<PackedRgb> color;
-    return color;
-}
-
-} // namespace
-
-PackedRgb ButtonFaceColor()
-{
-    if (Override())
-        return *Override();
     // Without an application there is no palette; this is the usual light face.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return PackRgb(240, 240, 240);
@@ -28,9 +16,28 @@ PackedRgb ButtonFaceColor()
     return PackRgb(face.red(), face.green(), face.blue());
 }
 
+// A test's fixed colour replaces the reader itself, so the desktop's path asks nothing of tests.
+constinit PackedRgb fixedFace = 0;
+
+PackedRgb FixedButtonFace()
+{
+    return fixedFace;
+}
+
+using FaceReader = PackedRgb (*)();
+constinit FaceReader readFace = DesktopButtonFace;
+
+} // namespace
+
+PackedRgb ButtonFaceColor()
+{
+    return readFace();
+}
+
 void SetButtonFaceOverride(std::optional<PackedRgb> color)
 {
-    Override() = color;
+    fixedFace = color.value_or(0);
+    readFace = color ? FixedButtonFace : DesktopButtonFace;
 }
 
 } // namespace palette

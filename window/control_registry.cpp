@@ -1,6 +1,6 @@
 #include "window/control_registry.h"
 
-#include "window/canvas_readings.h"
+#include "window/accessible/canvas_readings.h"
 #include "window/event_queue.h"
 #include "window/pointer_relay.h"
 #include "window/widgets/canvas_widget.h"
@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include <cmath>
 #include <map>
 
 namespace palette {
@@ -53,10 +52,9 @@ QWidget* MakeCanvas(const ControlRow& control, QWidget* parent)
     auto* canvas = new CanvasWidget(control.number, Rect(control), parent);
     const std::int32_t number = control.number;
     QObject::connect(canvas, &CanvasWidget::mouseInput, canvas,
-        [number](CanvasWidget::Input input, QPointF position, Qt::MouseButtons buttons) {
-            PickerEvents().Push(EventCode::ControlNotice,
-                {number, KindOf(input), std::int32_t(std::floor(position.x())),
-                    std::int32_t(std::floor(position.y())), ButtonMask(buttons)});
+        [number](CanvasWidget::Input input, QPoint pixel, Qt::MouseButtons buttons) {
+            PickerEvents().Push(
+                EventCode::ControlNotice, {number, KindOf(input), pixel.x(), pixel.y(), ButtonMask(buttons)});
         });
     if (const CanvasReadingRow* reading = FindCanvasReading(number))
         canvas->SetAccessibility(reading->role, reading->read);

@@ -1,12 +1,11 @@
 #include "window/pointer_relay.h"
 
 #include "window/widgets/canvas_widget.h"
+#include "window/widgets/device_pixels.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
-
-#include <cmath>
 
 namespace palette {
 namespace {
@@ -60,7 +59,7 @@ private:
     // The widget Qt sends input at this window position to: the window's own background where no child is.
     static QWidget* WidgetAt(QWidget* window, QPointF scene)
     {
-        QWidget* child = window->childAt(QPoint(int(std::floor(scene.x())), int(std::floor(scene.y()))));
+        QWidget* child = window->childAt(PixelAt(DevicePixelCorner(scene, window->devicePixelRatioF())));
         return child ? child : window;
     }
 

@@ -1,19 +1,20 @@
 #include "window/run_picker.h"
 
 #include "raster/drawing.h"
+#include "window/accessible/accessible_factory.h"
 #include "window/control_registry.h"
 #include "window/event_queue.h"
+#include "window/platform_session.h"
 #include "window/pointer_relay.h"
-#include "window/quiet_display_loss.h"
 #include "window/quiet_messages.h"
 #include "window/run_picker_testing.h"
 #include "window/wait_for_event.h"
-#include "window/wayland/quiet_compositor_loss.h"
 #include "window/widgets/picker_window.h"
 
 #include <QApplication>
 #include <QPointer>
 
+#include <csignal>
 #include <memory>
 
 namespace palette {
@@ -36,6 +37,7 @@ char* fixedArgv[] = {programName, nullptr};
 
 void OpenPickerWindow()
 {
+    InstallAccessibleFactory();
     auto* window = new PickerWindow;
     QObject::connect(window, &PickerWindow::closeRequested, window,
         [] { PickerEvents().Push(EventCode::CloseRequest); });
@@ -74,17 +76,16 @@ QWidget* PickerWindowWidget()
     return Window();
 }
 
-QWidget* ControlWidget(std::int32_t number)
-{
-    return FindControl(number);
-}
-
 int RunPicker(InitHook init, EventHook handle)
 {
     pickerState.hue = 0;
     pickerState.saturation = 0;
     pickerState.lightness = 127;
 
+    // A write to a display that has gone must fail like any broken
+    // connection, so that the display-loss handling below ends the program
+    // quietly, instead of ending it by signal.
+    std::signal(SIGPIPE, SIG_IGN);
     QuietMessages quiet;
     std::unique_ptr<QApplication> application;
     quiet.SetExitOnFatal(true);
@@ -104,10 +105,7 @@ int RunPicker(InitHook init, EventHook handle)
     if (!QCoreApplication::instance())
         application = std::make_unique<QApplication>(fixedArgc, fixedArgv);
     // Declared after the application, so that it lets go before the connection closes.
-    QuietDisplayLoss displayLoss;
-    displayLoss.Watch();
-    QuietCompositorLoss compositorLoss;
-    compositorLoss.Watch();
+    const PlatformSession platform;
     OpenPickerWindow();
     quiet.SetExitOnFatal(false);
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// Test-only: the steps of RunPicker, for tests that drive the window without its loop.
+// Test-only: the steps of RunPicker, for tests that drive the window without
+// its loop. FindControl gives the widget of each control.
 
-#include <cstdint>
+#include "window/control_registry.h"
 
 class QWidget;
 
@@ -16,7 +17,5 @@ void CreatePickerControls();
 void ClosePickerWindow();
 
 QWidget* PickerWindowWidget();
-// The widget holding a control number, or null.
-QWidget* ControlWidget(std::int32_t number);
 
 } // namespace palette

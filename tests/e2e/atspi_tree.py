@@ -9,26 +9,31 @@ the session's D-Bus address comes from the environment.
 """
 import json
 import sys
-import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
+# Role names as AT-SPI 2.46 (Debian 12) gives them; later versions renamed
+# some roles without changing them.
+ROLE_NAMES = {"button": "push button"}
+
 
 def nodes(accessible, depth=0):
-    with warnings.catch_warnings():
-        warnings.simplefilter("ignore", DeprecationWarning)
-        value = accessible.get_value_iface()
-        text = accessible.get_text_iface()
+    # The interfaces' functions called on the accessible itself: since
+    # AT-SPI 2.5x an accessible has a get_text() of its own that shadows
+    # the text interface's when called through get_text_iface().
+    interfaces = accessible.get_interfaces()
     yield {
         "depth": depth,
-        "role": accessible.get_role_name(),
+        "role": ROLE_NAMES.get(accessible.get_role_name(), accessible.get_role_name()),
         "name": accessible.get_name(),
         "description": accessible.get_description(),
-        "value": value.get_current_value() if value else None,
-        "text": text.get_text(0, text.get_character_count()) if text else None,
+        "value": Atspi.Value.get_current_value(accessible) if "Value" in interfaces else None,
+        "text": Atspi.Text.get_text(accessible, 0, Atspi.Text.get_character_count(accessible))
+        if "Text" in interfaces
+        else None,
     }
     for i in range(accessible.get_child_count()):
         child = accessible.get_child_at_index(i)

@@ -12,6 +12,7 @@ import signal
 import subprocess
 import unittest
 
+from display_proxy import DisplayProxy
 from xsession import XSession
 
 PALETTE = os.environ.get("PALETTE_BIN", "")
@@ -31,13 +32,15 @@ class PickerTestCase(unittest.TestCase):
 
     def open(self, binary, env=None, placed=None, prepare=None):
         """A fresh X session with `binary` started in it and its window framed;
-        `env` adds to the program's environment, `prepare` is given the session
-        before the program starts."""
+        `env` adds to the program's environment (or makes those additions from
+        the session), `prepare` is given the session before the program starts."""
         self.x = XSession()
         self.x.__enter__()
         self.addCleanup(self.x.close)
         if prepare:
             prepare(self.x)
+        if callable(env):
+            env = env(self.x)
         self.app = self.x.start([binary], env=dict(self.x.env, **env) if env else None)
         # The picker centres itself anew once it knows its frame: the tests aim at where it ends up.
         self.window = self.x.wait_for_window(TITLE, self.app, placed=placed or self.x.centred)
@@ -282,6 +285,23 @@ class DisplayLossTest(PickerTestCase):
         self.assertIsNone(drag.poll(), "the drag is still going when the server goes")
         self.x.end_server()
         self.assert_closes_cleanly()
+
+    def test_display_stops_reading_mid_drag(self):
+        # The program's next write meets a broken pipe while events still come in.
+        def through_proxy(x):
+            proxy = DisplayProxy(x.display)
+            self.addCleanup(proxy.close)
+            self.proxy = proxy
+            return {"DISPLAY": proxy.display}
+
+        self.open(PALETTE, env=through_proxy)
+        swatch = self.client_pixels(415, 60, 70, 35)
+        points = [self.at(15 + (i * 37) % 230, 25 + (i * 53) % 230) for i in range(500)]
+        drag = self.x.start_drag(points)
+        self.x.poll(lambda: self.client_pixels(415, 60, 70, 35) != swatch, "the drag does not reach the picker")
+        self.proxy.stop_reading()
+        self.assert_closes_cleanly()
+        self.assertIsNone(drag.poll(), "the drag ended before the program did")
 
 
 class NoWindowTest(unittest.TestCase):

@@ -38,7 +38,7 @@ QWindow* Handle()
 void PerformOnCanvas(const QStringList& word)
 {
     const std::int32_t canvas = word[0] == "bar" ? LightnessBar : ColorField;
-    const QPoint origin = ControlWidget(canvas)->mapTo(PickerWindowWidget(), QPoint(0, 0));
+    const QPoint origin = FindControl(canvas)->mapTo(PickerWindowWidget(), QPoint(0, 0));
     const QPoint at = origin + QPoint(word.at(word.size() - 2).toInt(), word.last().toInt());
     const QString& action = word[1];
     if (action == "move")
@@ -85,7 +85,7 @@ void Perform(const QString& step)
     if (word[0] == "field" || word[0] == "bar") {
         PerformOnCanvas(word);
     } else if (word[0] == "click") {
-        QWidget* control = ControlWidget(word[1].toInt());
+        QWidget* control = FindControl(word[1].toInt());
         QTest::mouseClick(Handle(), Qt::LeftButton, {}, control->mapTo(PickerWindowWidget(), control->rect().center()));
     } else if (word[0] == "key") {
         PerformKey(word[1]);
@@ -164,7 +164,7 @@ QString RgbState()
 
 QColor SwatchColor()
 {
-    const QImage image = ControlWidget(NewSwatch)->grab().toImage();
+    const QImage image = FindControl(NewSwatch)->grab().toImage();
     const QRgb first = image.pixel(0, 0);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {

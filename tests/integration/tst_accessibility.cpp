@@ -19,7 +19,7 @@ namespace {
 
 QAccessibleInterface* Accessible(std::int32_t control)
 {
-    return QAccessible::queryAccessibleInterface(ControlWidget(control));
+    return QAccessible::queryAccessibleInterface(FindControl(control));
 }
 
 QString Description(std::int32_t control)
@@ -38,7 +38,7 @@ void RecordUpdate(QAccessibleEvent* event)
 {
     std::int32_t number = -1;
     for (std::int32_t control = ColorField; control <= LastPaletteSwatch; ++control) {
-        if (ControlWidget(control) && ControlWidget(control) == event->object())
+        if (FindControl(control) && FindControl(control) == event->object())
             number = control;
     }
     if (number < 0)
@@ -80,7 +80,8 @@ private slots:
 void TestAccessibility::initTestCase()
 {
     // As when a screen reader is running: Qt builds and passes updates. The
-    // platform's bridge switches this on; offscreen there is no bridge.
+    // platform's bridge switches this on; offscreen there is no bridge, and
+    // no public call does it (Qt's private interface, as in Qt 6.4 and 6.8).
     QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
     QVERIFY(platform);
     platform->setActive(true);

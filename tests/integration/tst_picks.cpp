@@ -33,7 +33,7 @@ QRgb HslPixel(float hue, float lightness, float saturation)
 
 QImage Shown(std::int32_t canvas)
 {
-    return ControlWidget(canvas)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return FindControl(canvas)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 bool InsideBox(int x, int y, int left, int top, int right, int bottom)
@@ -190,7 +190,7 @@ void TestPicks::typedValue()
     // Leaving the field rewrites it with the channel; the colour stays.
     picker.Play({"key tab"});
     QCOMPARE(QString::fromStdString(GetControlText(field)), afterTab);
-    QVERIFY(QApplication::focusWidget() != ControlWidget(field));
+    QVERIFY(QApplication::focusWidget() != FindControl(field));
     QCOMPARE(HslState(), hls);
     QCOMPARE(picker.TakeHandled().filter("FocusLost"), QStringList{QStringLiteral("%1 FocusLost").arg(field)});
 }
@@ -210,7 +210,7 @@ void TestPicks::pickWhileEditingKeepsFocus()
     QCOMPARE(HslState(), QString("0 68 254"));
     QCOMPARE(FieldTexts(), QString("136 0 0"));
     QCOMPARE(RgbState(), QString("136 0 0"));
-    QCOMPARE(QApplication::focusWidget(), ControlWidget(RedEdit));
+    QCOMPARE(QApplication::focusWidget(), FindControl(RedEdit));
     QCOMPARE(picker.TakeHandled().filter("FocusLost"), QStringList{});
     // Typing goes on in the same field, on top of the picked text.
     picker.Play({"key end", "type 0"});

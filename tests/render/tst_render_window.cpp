@@ -1,6 +1,7 @@
 #include "color/color_model.h"
 #include "picker/render.h"
 #include "raster/canvas_registry.h"
+#include "raster/canvas_registry_testing.h"
 #include "raster/drawing.h"
 #include "raster/drawing_testing.h"
 #include "window/button_face_testing.h"
@@ -31,7 +32,7 @@ PackedRgb FromQColor(QRgb c)
 
 QImage Painted(std::int32_t control)
 {
-    return ControlWidget(control)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return FindControl(control)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QString Hex(PackedRgb c)

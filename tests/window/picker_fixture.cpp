@@ -30,7 +30,7 @@ QWidget* PickerFixture::Window() const
 
 QWidget* PickerFixture::Control(std::int32_t number) const
 {
-    return ControlWidget(number);
+    return FindControl(number);
 }
 
 QString Describe(EventCode code, const ControlEvent& event)

@@ -33,13 +33,13 @@ int CountControls()
 {
     int count = 0;
     for (std::int32_t number = 0; number <= LastPaletteSwatch; ++number)
-        count += ControlWidget(number) != nullptr;
+        count += FindControl(number) != nullptr;
     return count;
 }
 
 void TypeInto(std::int32_t control, Qt::Key key)
 {
-    ControlWidget(control)->setFocus();
+    FindControl(control)->setFocus();
     QTest::keyClick(PickerWindowWidget()->windowHandle(), key);
 }
 
@@ -123,7 +123,7 @@ void TestEventLoop::zeroLimitDoesNotBlock()
 void TestEventLoop::inputDuringTheWaitEndsIt()
 {
     PickerFixture picker;
-    ControlWidget(AlphaEdit)->setFocus();
+    FindControl(AlphaEdit)->setFocus();
     TakeEvents();
     QTimer::singleShot(10, picker.Window(), [] { QTest::keyClick(PickerWindowWidget()->windowHandle(), Qt::Key_X); });
     QElapsedTimer elapsed;
@@ -152,7 +152,7 @@ void TestEventLoop::closeRequestIsHandledAfterEarlierEvents()
     QCOMPARE(pickerState.fieldImage, 0);
     QCOMPARE(BeginDrawImage(run.image), 0);
     QVERIFY(!PickerWindowWidget());
-    QCOMPARE(ControlWidget(RedEdit), nullptr);
+    QCOMPARE(FindControl(RedEdit), nullptr);
     QCOMPARE(WaitForEvent(0), EventCode::NoEvent);
 }
 

@@ -2,7 +2,7 @@
 // operations on them.
 #include "picker_fixture.h"
 
-#include "raster/canvas_registry.h"
+#include "raster/canvas_registry_testing.h"
 #include "raster/drawing.h"
 #include "window/control_numbers.h"
 #include "window/control_registry.h"

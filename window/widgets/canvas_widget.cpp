@@ -2,9 +2,9 @@
 
 #include "raster/canvas_registry.h"
 #include "raster/surface_changes.h"
-#include "window/widgets/canvas_accessible.h"
-#include "window/widgets/x11_rows.h"
-#include "window/widgets/x11_window_format.h"
+#include "window/widgets/device_pixels.h"
+#include "window/widgets/platform_hooks.h"
+#include "window/widgets/scaled_picture.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -35,7 +35,6 @@ CanvasWidget::CanvasWidget(std::int32_t number, const QRect& geometry, QWidget* 
         ShowChanges();
         TellChanges();
     });
-    CanvasAccessible::Install();
 }
 
 CanvasWidget::~CanvasWidget()
@@ -49,31 +48,16 @@ void CanvasWidget::ShowChanges()
     const PixelRect changed = TakeChanges(m_surface, m_shown, m_surface.TakeMarkedRows());
     if (changed.IsEmpty())
         return;
-    if (PutsRowsItself())
-        m_rows->Put(m_surface, changed);
+    // The first pass to show takes the canvas a window of its own, where the platform lends one.
+    if (m_ownWindow.Take(*this, CurrentPlatformHooks().rowsOnOwnWindow))
+        (*m_ownWindow)(m_surface, changed);
     else
         repaint(int(changed.left), int(changed.top), int(changed.Width()), int(changed.Height()));
 }
 
-// A canvas that shows drawing passes takes an X window of its own the first
-// time, where the platform is X and pixels map 1:1; elsewhere (the offscreen
-// platform, a scaled screen) it repaints through the window as before.
-bool CanvasWidget::PutsRowsItself()
-{
-    if (!m_triedOwnWindow) {
-        m_triedOwnWindow = true;
-        if (const std::uintptr_t window = OwnX11Window(*this)) {
-            m_rows = X11Rows::For(window);
-            // Without a paint engine Qt leaves the window's pixels to us.
-            setAttribute(Qt::WA_PaintOnScreen, m_rows != nullptr);
-        }
-    }
-    return m_rows != nullptr;
-}
-
 QPaintEngine* CanvasWidget::paintEngine() const
 {
-    return m_rows ? nullptr : QWidget::paintEngine();
+    return m_ownWindow ? nullptr : QWidget::paintEngine();
 }
 
 void CanvasWidget::SetAccessibility(QAccessible::Role role, Reader reader)
@@ -106,29 +90,32 @@ void CanvasWidget::TellChanges()
 
 void CanvasWidget::paintEvent(QPaintEvent* event)
 {
-    if (m_rows) {
+    if (m_ownWindow) {
         const QRect exposed = event->rect();
-        m_rows->Put(m_surface, {exposed.left(), exposed.top(), exposed.left() + exposed.width(),
+        (*m_ownWindow)(m_surface, {exposed.left(), exposed.top(), exposed.left() + exposed.width(),
             exposed.top() + exposed.height()});
         return;
     }
-    // Wraps the buffer without copying; scaling for a high-DPI screen stays nearest-neighbour.
+    // Wraps the buffer without copying.
     const QImage image(reinterpret_cast<const uchar*>(m_surface.Bits()), m_surface.Width(), m_surface.Height(),
         qsizetype(m_surface.Width()) * 4, QImage::Format_RGB32);
     QPainter painter(this);
     const QRect exposed = event->rect();
-    painter.drawImage(exposed, image, exposed);
+    if (painter.device()->devicePixelRatioF() == 1.0)
+        painter.drawImage(exposed, image, exposed);
+    else
+        DrawScaledPicture(painter, image, exposed, mapTo(window(), QPoint()));
 }
 
 void CanvasWidget::enterEvent(QEnterEvent* event)
 {
     m_enteredAnew = !m_holding;
-    Report(Input::Other, ExactPosition(*event), QGuiApplication::mouseButtons());
+    Report(Input::Other, Pixel(*event), QGuiApplication::mouseButtons());
 }
 
 void CanvasWidget::leaveEvent(QEvent*)
 {
-    Report(Input::Other, m_lastPosition, QGuiApplication::mouseButtons());
+    Report(Input::Other, m_lastPixel, QGuiApplication::mouseButtons());
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event)
@@ -136,58 +123,65 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event)
     const bool left = event->button() == Qt::LeftButton;
     if (left && event->buttons() == Qt::LeftButton)
         m_holding = true;
-    Report(left ? Input::LeftPress : Input::Other, ExactPosition(*event), event->buttons());
+    Report(left ? Input::LeftPress : Input::Other, Pixel(*event), event->buttons());
 }
 
 void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The second press of a double-click is a press like the first, plus the double-click report.
     mousePressEvent(event);
-    Report(Input::Other, ExactPosition(*event), event->buttons());
+    Report(Input::Other, Pixel(*event), event->buttons());
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event)
 {
     // Qt keeps sending moves after any press; only a left-only press holds the mouse.
-    const QPointF position = ExactPosition(*event);
-    if (!m_holding && !rect().contains(QPoint(int(std::floor(position.x())), int(std::floor(position.y())))))
+    const QPoint pixel = Pixel(*event);
+    if (!m_holding && !rect().contains(pixel))
         return;
     const Input input = m_enteredAnew ? Input::Other : Input::Move;
     m_enteredAnew = false;
-    Report(input, position, event->buttons());
+    Report(input, pixel, event->buttons());
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->buttons() == Qt::NoButton)
         m_holding = false;
-    Report(Input::Other, ExactPosition(*event), event->buttons());
+    Report(Input::Other, Pixel(*event), event->buttons());
 }
 
 void CanvasWidget::wheelEvent(QWheelEvent* event)
 {
-    Report(Input::Other, ExactPosition(*event), event->buttons());
+    Report(Input::Other, Pixel(*event), event->buttons());
 }
 
 // Qt hands a child widget the window's pointer position reduced to a whole
 // logical pixel. At a scale factor of 2 or 1.5 one logical pixel spans
-// several device pixels and the picture is scaled nearest-neighbour, device
-// pixel d of the window showing picture pixel floor(d / ratio - offset): the
-// window-level position, which keeps its fraction, tells them apart. An
-// event sent to the canvas itself carries its own position as the window's,
-// so the window's counts only when it lies within a pixel of the one delivered.
+// several device pixels, each showing its own picture pixel: the window-level
+// position, which keeps its fraction, tells them apart, taken to the corner of
+// the device pixel it lies in. An event sent to the canvas itself carries its
+// own position as the window's, so the window's counts only when it lies
+// within a pixel of the one delivered.
 QPointF CanvasWidget::ExactPosition(const QSinglePointEvent& event) const
 {
-    const QPointF exact = event.scenePosition() - QPointF(mapTo(window(), QPoint()));
+    const QPointF exact
+        = DevicePixelCorner(event.scenePosition(), devicePixelRatioF()) - QPointF(mapTo(window(), QPoint()));
     const QPointF delivered = event.position();
     const bool near = std::abs(exact.x() - delivered.x()) < 1 && std::abs(exact.y() - delivered.y()) < 1;
     return near ? exact : delivered;
 }
 
-void CanvasWidget::Report(Input input, QPointF position, Qt::MouseButtons buttons)
+// The one place where a pointer position becomes a canvas pixel.
+QPoint CanvasWidget::Pixel(const QSinglePointEvent& event) const
 {
-    m_lastPosition = position;
-    emit mouseInput(input, position, buttons);
+    return PixelAt(ExactPosition(event));
+}
+
+void CanvasWidget::Report(Input input, QPoint pixel, Qt::MouseButtons buttons)
+{
+    m_lastPixel = pixel;
+    emit mouseInput(input, pixel, buttons);
 }
 
 } // namespace palette

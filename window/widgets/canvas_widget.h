@@ -3,20 +3,19 @@
 // A canvas control: shows its Surface 1:1 and reports the mouse input over it.
 
 #include "raster/surface.h"
+#include "window/widgets/own_window.h"
+#include "window/widgets/platform_hooks.h"
 
 #include <QAccessible>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QSinglePointEvent;
 
 namespace palette {
-
-class X11Rows;
 
 class CanvasWidget : public QWidget {
     Q_OBJECT
@@ -47,8 +46,9 @@ public:
     QPaintEngine* paintEngine() const override;
 
 signals:
-    // `position` in the canvas's logical pixels, unrounded.
-    void mouseInput(CanvasWidget::Input input, QPointF position, Qt::MouseButtons buttons);
+    // `pixel`: the canvas's logical pixel under the pointer; outside the
+    // canvas while it holds the mouse.
+    void mouseInput(CanvasWidget::Input input, QPoint pixel, Qt::MouseButtons buttons);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,19 +62,18 @@ protected:
 
 private:
     QPointF ExactPosition(const QSinglePointEvent& event) const;
-    void Report(Input input, QPointF position, Qt::MouseButtons buttons);
+    QPoint Pixel(const QSinglePointEvent& event) const;
+    void Report(Input input, QPoint pixel, Qt::MouseButtons buttons);
     void ShowChanges();
-    bool PutsRowsItself();
     void TellChanges();
 
     std::int32_t m_number = 0;
     Surface m_surface;
     // What the screen shows, to find the pixels a drawing pass changed.
     Surface m_shown;
-    // On X, once the canvas has a window of its own, its rows go there directly.
-    std::unique_ptr<X11Rows> m_rows;
-    bool m_triedOwnWindow = false;
-    QPointF m_lastPosition;
+    // Once the canvas has a window of its own, its rows go there directly.
+    OwnWindow<RowsOutput> m_ownWindow;
+    QPoint m_lastPixel;
     // Pressed with only the left button: every move is ours, wherever the pointer is.
     bool m_holding = false;
     // The pointer has entered and not moved since.

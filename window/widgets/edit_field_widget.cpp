@@ -1,7 +1,7 @@
 #include "window/widgets/edit_field_widget.h"
 
 #include "window/widgets/panel_free_style.h"
-#include "window/widgets/server_focus.h"
+#include "window/widgets/platform_hooks.h"
 
 #include <QBackingStore>
 #include <QFocusEvent>
@@ -29,6 +29,18 @@ const QImage* TargetImage(const QPainter& painter)
     return static_cast<const QImage*>(device);
 }
 
+void PaintFieldPanel(const QWidget& widget, QPainter& painter, const QStyleOptionFrame& panel)
+{
+    if (const auto* field = qobject_cast<const EditFieldWidget*>(&widget))
+        field->PaintBackground(painter, panel);
+}
+
+bool ServerKeepsFocus()
+{
+    const auto keeps = CurrentPlatformHooks().serverKeepsFocus;
+    return keeps && keeps();
+}
+
 } // namespace
 
 EditFieldWidget::EditFieldWidget(const QString& text, QWidget* parent)
@@ -36,7 +48,7 @@ EditFieldWidget::EditFieldWidget(const QString& text, QWidget* parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setStyle(PanelFreeStyle::Instance());
+    setStyle(PanelFreeStyle::Instance(PaintFieldPanel));
 }
 
 // The edit's own context menu takes the focus only for a moment: the field has not been left.
@@ -56,7 +68,7 @@ void EditFieldWidget::focusOutEvent(QFocusEvent* event)
     // After a grab such as the menu's, Qt waits only briefly for the focus to
     // come back before it deactivates the window. Under load it gives up too
     // soon; the server still has the focus here, so the user has not left.
-    if (event->reason() == Qt::ActiveWindowFocusReason && ServerFocusIsOurs()) {
+    if (event->reason() == Qt::ActiveWindowFocusReason && ServerKeepsFocus()) {
         m_awayForAMoment = true;
         return;
     }
@@ -65,7 +77,7 @@ void EditFieldWidget::focusOutEvent(QFocusEvent* event)
 
 void EditFieldWidget::PaintBackground(QPainter& painter, const QStyleOptionFrame& panel) const
 {
-    painter.drawPixmap(0, 0, m_background.For(*this, panel, *PanelFreeStyle::Instance()->baseStyle()));
+    painter.drawPixmap(0, 0, m_background.For(*this, panel, *PanelFreeStyle::Instance(PaintFieldPanel)->baseStyle()));
 }
 
 // Palette, style, font, direction or enabled changes may change what lies
@@ -171,11 +183,6 @@ void EditFieldWidget::KeepPicture(const FieldPictures::Look& look)
     const QRect placed = painter.deviceTransform().mapRect(rect());
     if (shown && shown->rect().contains(placed))
         m_pictures.Keep(look, text(), shown->copy(placed));
-}
-
-qsizetype KeptFieldPictures(const EditFieldWidget& field)
-{
-    return field.m_pictures.Count();
 }
 
 } // namespace palette

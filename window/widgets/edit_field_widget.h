@@ -26,6 +26,8 @@ public:
     // Paints what lies behind the text, the panel included: the style calls it
     // in place of the panel, so that a repaint begins one painter and not two.
     void PaintBackground(QPainter& painter, const QStyleOptionFrame& panel) const;
+    // The pictures it repaints its texts at rest from.
+    const FieldPictures& Pictures() const { return m_pictures; }
 
 signals:
     // The user moved the focus into or out of the field; not for the field's own
@@ -42,8 +44,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    friend qsizetype KeptFieldPictures(const EditFieldWidget& field);
-
     // The field's look when it shows its text at rest, where a picture can stand
     // for its paint; nothing while it has the focus, a selection or a caret
     // away from the end, or a text that may not fit (Qt then scrolls it).

@@ -6,6 +6,9 @@
 
 namespace palette {
 
-qsizetype KeptFieldPictures(const EditFieldWidget& field);
+inline qsizetype KeptFieldPictures(const EditFieldWidget& field)
+{
+    return field.Pictures().Count();
+}
 
 } // namespace palette

@@ -1,8 +1,5 @@
 #include "window/widgets/label_widget.h"
 
-#include "window/widgets/label_accessible.h"
-#include "window/widgets/x11_fill.h"
-#include "window/widgets/x11_window_format.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -23,18 +20,14 @@ LabelWidget::LabelWidget(const QString& text, QWidget* parent)
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::NoFocus);
-    LabelAccessible::Install();
 }
-
-LabelWidget::~LabelWidget() = default;
 
 void LabelWidget::SetText(const QString& text)
 {
     setText(text);
     if (!m_fill || text.isEmpty())
         return;
-    m_fill.reset();
-    setAttribute(Qt::WA_PaintOnScreen, false);
+    m_fill.GiveBack(*this);
     setAttribute(Qt::WA_OpaquePaintEvent);
     update();
 }
@@ -45,7 +38,7 @@ void LabelWidget::SetBackColor(PackedRgb color)
     if (back == m_backColor)
         return;
     m_backColor = back;
-    if (FilledByServer()) {
+    if (TakeOwnWindow()) {
         // Like a repaint, the new colour shows when the loop next waits.
         if (!std::exchange(m_fillQueued, true))
             QMetaObject::invokeMethod(this, &LabelWidget::ShowFill, Qt::QueuedConnection);
@@ -77,26 +70,18 @@ QFont LabelWidget::FittingFont() const
     return fitting;
 }
 
-// The first time a label without text takes a colour it takes a native X
-// window of its own, where there is one to take.
-bool LabelWidget::FilledByServer()
+// The first time a label without text takes a colour it takes a native
+// window of its own, where the platform lends one; true while it has one.
+bool LabelWidget::TakeOwnWindow()
 {
-    if (!m_triedOwnWindow && text().isEmpty()) {
-        m_triedOwnWindow = true;
-        if (const std::uintptr_t window = OwnX11Window(*this)) {
-            m_fill = X11Fill::For(window);
-            // Without a paint engine Qt leaves the window's pixels to the server.
-            setAttribute(Qt::WA_PaintOnScreen, m_fill != nullptr);
-        }
-    }
-    return m_fill != nullptr;
+    return text().isEmpty() ? m_fill.Take(*this, CurrentPlatformHooks().fillOnOwnWindow) : bool(m_fill);
 }
 
 void LabelWidget::ShowFill()
 {
     m_fillQueued = false;
     if (m_fill)
-        m_fill->Fill(PackRgb(m_backColor.red(), m_backColor.green(), m_backColor.blue()));
+        (*m_fill)(PackRgb(m_backColor.red(), m_backColor.green(), m_backColor.blue()));
 }
 
 QPaintEngine* LabelWidget::paintEngine() const

@@ -3,25 +3,22 @@
 // A label control: left-aligned plain text over the window's background,
 // or over a solid colour of its own once it has been given one. Its
 // rectangle is fixed, so a text wider than it is condensed to fit rather
-// than cut off. A coloured label without text, on X at one device pixel per
-// pixel, takes a native window that the X server fills with the colour.
+// than cut off. A coloured label without text takes a native window that
+// the display server fills with the colour, where the platform lends one.
 
 #include "color/color_model.h"
+#include "window/widgets/own_window.h"
+#include "window/widgets/platform_hooks.h"
 
 #include <QLabel>
 
-#include <memory>
-
 namespace palette {
-
-class X11Fill;
 
 class LabelWidget : public QLabel {
     Q_OBJECT
 
 public:
     LabelWidget(const QString& text, QWidget* parent);
-    ~LabelWidget() override;
 
     // QLabel::setText, and a label filled by the server paints itself again.
     void SetText(const QString& text);
@@ -37,13 +34,12 @@ protected:
 
 private:
     QFont FittingFont() const;
-    bool FilledByServer();
+    bool TakeOwnWindow();
     void ShowFill();
 
     QColor m_backColor; // invalid until set
-    bool m_triedOwnWindow = false;
     bool m_fillQueued = false;
-    std::unique_ptr<X11Fill> m_fill;
+    OwnWindow<FillOutput> m_fill;
 };
 
 } // namespace palette

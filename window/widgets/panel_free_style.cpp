@@ -1,18 +1,21 @@
 #include "window/widgets/panel_free_style.h"
 
-#include "window/widgets/edit_field_widget.h"
-
 #include <QApplication>
 #include <QPointer>
 #include <QStyleOptionFrame>
 
 namespace palette {
 
-PanelFreeStyle* PanelFreeStyle::Instance()
+PanelFreeStyle::PanelFreeStyle(PanelPainter painter)
+    : m_panelPainter(painter)
+{
+}
+
+PanelFreeStyle* PanelFreeStyle::Instance(PanelPainter painter)
 {
     static QPointer<PanelFreeStyle> instance;
     if (!instance) {
-        instance = new PanelFreeStyle;
+        instance = new PanelFreeStyle(painter);
         instance->setParent(qApp);
     }
     return instance;
@@ -22,10 +25,9 @@ void PanelFreeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
     const QWidget* widget) const
 {
     if (element == PE_PanelLineEdit) {
-        const auto* field = qobject_cast<const EditFieldWidget*>(widget);
         const auto* panel = qstyleoption_cast<const QStyleOptionFrame*>(option);
-        if (field && panel)
-            field->PaintBackground(*painter, *panel);
+        if (widget && panel)
+            m_panelPainter(*widget, *painter, *panel);
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);

@@ -1,20 +1,23 @@
 #include "window/widgets/picker_window.h"
 
-#include <QAccessibleWidget>
+#include "window/widgets/device_pixels.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 
 namespace palette {
 namespace {
 
 // The same mouse event at another window position, down to its being the
 // press that made a double-click (Qt hands the widgets only the double-click then).
+// Qt offers no public way to set that bit; the protected member of
+// QSinglePointEvent that holds it is the same in Qt 6.4 and 6.8 (checked on both).
 class MovedMouseEvent : public QMouseEvent {
 public:
     MovedMouseEvent(const QMouseEvent& event, QPointF position)
@@ -26,24 +29,12 @@ public:
     }
 };
 
-// A screen reader hears of an application's main window as a frame, not as a plain panel.
-QAccessibleInterface* AccessibleWindow(const QString&, QObject* object)
-{
-    auto* window = qobject_cast<PickerWindow*>(object);
-    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
-}
-
 } // namespace
 
 PickerWindow::PickerWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
               | Qt::WindowCloseButtonHint)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(AccessibleWindow);
-        return true;
-    }();
-    Q_UNUSED(accessible);
     setWindowTitle(QStringLiteral("Color Palette"));
     setFixedSize(clientSize);
     QPalette face = palette();
@@ -76,7 +67,7 @@ void PickerWindow::Centre()
 // for up to half the device pixels along a control's right and bottom edges
 // (and a control for as many beyond its left and top ones), while the
 // picture on the screen shows the pixel the pointer lies in. Handing Qt the
-// whole logical pixel the position lies in keeps the two in step; the
+// whole logical pixel that holds the pointer's device pixel keeps the two in step; the
 // window-level position, with its fraction, travels along unchanged.
 bool PickerWindow::eventFilter(QObject* watched, QEvent* event)
 {
@@ -87,10 +78,11 @@ bool PickerWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPointF position = mouse->position();
-    const QPointF pixel(std::floor(position.x()), std::floor(position.y()));
-    if (pixel == position)
+    const QPointF pixel(PixelAt(DevicePixelCorner(position, devicePixelRatioF())));
+    if (m_movingToPixel || pixel == position)
         return false;
     MovedMouseEvent whole(*mouse, pixel);
+    const QScopedValueRollback moving(m_movingToPixel, true);
     QCoreApplication::sendEvent(watched, &whole);
     mouse->setAccepted(whole.isAccepted());
     return true;

@@ -37,6 +37,8 @@ private:
 
     // The frame's size is known only once the window manager has framed the window.
     bool m_centredWithFrame = false;
+    // The filter's own event, at a whole logical pixel, passes by it.
+    bool m_movingToPixel = false;
 };
 
 } // namespace palette

@@ -1,30 +1,12 @@
-#include "window/widgets/canvas_accessible.h"
+#include "window/accessible/canvas_accessible.h"
 
 #include "window/widgets/canvas_widget.h"
 
 namespace palette {
-namespace {
-
-QAccessibleInterface* CreateFor(const QString&, QObject* object)
-{
-    auto* canvas = qobject_cast<CanvasWidget*>(object);
-    return canvas ? new CanvasAccessible(canvas) : nullptr;
-}
-
-} // namespace
 
 CanvasAccessible::CanvasAccessible(CanvasWidget* canvas)
     : QAccessibleWidget(canvas)
 {
-}
-
-void CanvasAccessible::Install()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(CreateFor);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
 
 CanvasWidget* CanvasAccessible::Canvas() const

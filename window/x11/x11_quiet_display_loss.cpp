@@ -1,6 +1,8 @@
-#include "window/quiet_display_loss.h"
+#include "window/x11/x11_quiet_display_loss.h"
 
-#include <QGuiApplication>
+#include "window/x11/x11_connection.h"
+
+#include <QtGlobal>
 
 #include <xcb/xcb.h>
 
@@ -40,9 +42,7 @@ QuietDisplayLoss::~QuietDisplayLoss()
 
 void QuietDisplayLoss::Watch()
 {
-    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    auto* x11 = application ? application->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    watched = x11 ? x11->connection() : nullptr;
+    watched = X11Connection();
 }
 
 } // namespace palette

@@ -7,29 +7,20 @@
 // copy of its rectangle.
 
 #include "color/color_model.h"
-
-#include <cstdint>
-#include <memory>
-
-struct xcb_connection_t;
+#include "window/x11/x11_native_window.h"
 
 namespace palette {
 
 class X11Fill {
 public:
-    // Null unless the application runs on X through xcb and the window takes
-    // colours as they are (see x11_window_format.h).
-    static std::unique_ptr<X11Fill> For(std::uintptr_t window);
-
-    X11Fill(xcb_connection_t* connection, std::uint32_t window);
+    explicit X11Fill(X11Window window);
 
     // Queued, not flushed: Qt flushes the connection when the loop next waits,
     // together with the window's own repaint.
-    void Fill(PackedRgb color);
+    void Fill(PackedRgb color) const;
 
 private:
-    xcb_connection_t* m_connection = nullptr;
-    std::uint32_t m_window = 0;
+    X11Window m_window;
 };
 
 } // namespace palette

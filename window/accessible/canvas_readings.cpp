@@ -1,4 +1,4 @@
-#include "window/canvas_readings.h"
+#include "window/accessible/canvas_readings.h"
 
 #include "window/control_numbers.h"
 #include "window/picker_types.h"

@@ -14,9 +14,6 @@ class CanvasAccessible : public QAccessibleWidget, public QAccessibleValueInterf
 public:
     explicit CanvasAccessible(CanvasWidget* canvas);
 
-    // Makes Qt ask here for every canvas; once is enough.
-    static void Install();
-
     QAccessible::Role role() const override;
     QString text(QAccessible::Text t) const override;
     void* interface_cast(QAccessible::InterfaceType type) override;

@@ -1,4 +1,4 @@
-#include "window/wayland/quiet_compositor_loss.h"
+#include "window/wayland/wayland_quiet_compositor_loss.h"
 
 #include <QGuiApplication>
 #include <qpa/qplatformnativeinterface.h>

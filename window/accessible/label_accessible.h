@@ -13,9 +13,6 @@ class LabelAccessible : public QAccessibleWidget {
 public:
     explicit LabelAccessible(LabelWidget* label);
 
-    // Makes Qt ask here for every label; once is enough.
-    static void Install();
-
     QString text(QAccessible::Text t) const override;
 
     // "red 239, green 226, blue 15"

@@ -1,6 +1,6 @@
-#include "window/widgets/x11_rows.h"
+#include "window/x11/x11_rows.h"
 
-#include "window/widgets/x11_window_format.h"
+#include "window/x11/x11_connection.h"
 
 #include <xcb/xcb.h>
 
@@ -13,28 +13,19 @@ constexpr std::size_t putImageHeaderBytes = 24;
 
 } // namespace
 
-std::unique_ptr<X11Rows> X11Rows::For(std::uintptr_t window)
+X11Rows::X11Rows(X11Window window)
+    : m_window(window)
+    , m_gc(xcb_generate_id(window.connection))
+    , m_maxRequestBytes(std::size_t(xcb_get_maximum_request_length(window.connection)) * 4)
 {
-    xcb_connection_t* connection = X11Connection();
-    if (!TakesSurfaceWords(connection, std::uint32_t(window)))
-        return nullptr;
-    return std::make_unique<X11Rows>(connection, xcb_window_t(window));
-}
-
-X11Rows::X11Rows(xcb_connection_t* connection, std::uint32_t window)
-    : m_connection(connection)
-    , m_window(window)
-    , m_gc(xcb_generate_id(connection))
-    , m_maxRequestBytes(std::size_t(xcb_get_maximum_request_length(connection)) * 4)
-{
-    xcb_create_gc(m_connection, m_gc, m_window, 0, nullptr);
+    xcb_create_gc(m_window.connection, m_gc, m_window.id, 0, nullptr);
 }
 
 X11Rows::~X11Rows()
 {
     // The connection lives as long as the application; without one there is nothing to free.
-    if (X11Connection() == m_connection)
-        xcb_free_gc(m_connection, m_gc);
+    if (X11Connection() == m_window.connection)
+        xcb_free_gc(m_window.connection, m_gc);
 }
 
 void X11Rows::Put(const Surface& surface, PixelRect rect)
@@ -58,11 +49,11 @@ void X11Rows::Put(const Surface& surface, PixelRect rect)
                 std::copy_n(surface.Row(y + r) + left, width, m_packed.begin() + std::ptrdiff_t(width * std::size_t(r)));
             words = m_packed.data();
         }
-        xcb_put_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_window, m_gc, std::uint16_t(width),
+        xcb_put_image(m_window.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_window.id, m_gc, std::uint16_t(width),
             std::uint16_t(rows), std::int16_t(left), std::int16_t(y), 0, 24,
             std::uint32_t(rowBytes * std::size_t(rows)), reinterpret_cast<const std::uint8_t*>(words));
     }
-    xcb_flush(m_connection);
+    xcb_flush(m_window.connection);
 }
 
 } // namespace palette

@@ -1,11 +1,10 @@
-#include "window/widgets/x11_window_format.h"
+#include "window/x11/x11_native_window.h"
 
-#include <QGuiApplication>
+#include "window/x11/x11_connection.h"
+
 #include <QWidget>
 
 #include <xcb/xcb.h>
-
-#include <cstdlib>
 
 namespace palette {
 namespace {
@@ -34,39 +33,31 @@ bool HasSurfaceMasks(const xcb_setup_t* setup, xcb_visualid_t visual)
     return false;
 }
 
-} // namespace
-
-xcb_connection_t* X11Connection()
+bool TakesSurfaceWords(xcb_connection_t* connection, xcb_window_t window)
 {
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-bool TakesSurfaceWords(xcb_connection_t* connection, std::uint32_t window)
-{
-    if (!connection || window == 0)
-        return false;
     const auto geometryCookie = xcb_get_geometry(connection, window);
     const auto attributesCookie = xcb_get_window_attributes(connection, window);
-    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, geometryCookie, nullptr);
-    xcb_get_window_attributes_reply_t* attributes
-        = xcb_get_window_attributes_reply(connection, attributesCookie, nullptr);
+    const X11Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, geometryCookie, nullptr));
+    const X11Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, attributesCookie, nullptr));
     const xcb_setup_t* setup = xcb_get_setup(connection);
-    const bool takes = geometry && attributes && geometry->depth == 24 && StoresWordsAsSurface(setup)
+    return geometry && attributes && geometry->depth == 24 && StoresWordsAsSurface(setup)
         && HasSurfaceMasks(setup, attributes->visual);
-    std::free(geometry);
-    std::free(attributes);
-    return takes;
 }
 
-std::uintptr_t OwnX11Window(QWidget& widget)
+} // namespace
+
+std::optional<X11Window> MakeNativeWindow(QWidget& widget)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || widget.devicePixelRatio() != 1)
-        return 0;
-    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || widget.devicePixelRatio() != 1)
+        return std::nullopt;
     widget.setAttribute(Qt::WA_DontCreateNativeAncestors);
     widget.setAttribute(Qt::WA_NativeWindow);
-    return widget.winId();
+    const auto window = xcb_window_t(widget.winId());
+    if (window == 0 || !TakesSurfaceWords(connection, window))
+        return std::nullopt;
+    return X11Window{connection, window};
 }
 
 } // namespace palette

@@ -1,30 +1,12 @@
-#include "window/widgets/label_accessible.h"
+#include "window/accessible/label_accessible.h"
 
 #include "window/widgets/label_widget.h"
 
 namespace palette {
-namespace {
-
-QAccessibleInterface* CreateFor(const QString&, QObject* object)
-{
-    auto* label = qobject_cast<LabelWidget*>(object);
-    return label ? new LabelAccessible(label) : nullptr;
-}
-
-} // namespace
 
 LabelAccessible::LabelAccessible(LabelWidget* label)
     : QAccessibleWidget(label, QAccessible::StaticText)
 {
-}
-
-void LabelAccessible::Install()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(CreateFor);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
 
 LabelWidget* LabelAccessible::Label() const

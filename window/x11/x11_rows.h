@@ -8,22 +8,16 @@
 
 #include "raster/pixel_rect.h"
 #include "raster/surface.h"
+#include "window/x11/x11_native_window.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
-
-struct xcb_connection_t;
 
 namespace palette {
 
 class X11Rows {
 public:
-    // Null unless the application runs on X through xcb and the window takes
-    // Surface words as they are (see x11_window_format.h).
-    static std::unique_ptr<X11Rows> For(std::uintptr_t window);
-
-    X11Rows(xcb_connection_t* connection, std::uint32_t window);
+    explicit X11Rows(X11Window window);
     ~X11Rows();
     X11Rows(const X11Rows&) = delete;
     X11Rows& operator=(const X11Rows&) = delete;
@@ -32,8 +26,7 @@ public:
     void Put(const Surface& surface, PixelRect rect);
 
 private:
-    xcb_connection_t* m_connection = nullptr;
-    std::uint32_t m_window = 0;
+    X11Window m_window;
     std::uint32_t m_gc = 0;
     std::size_t m_maxRequestBytes = 0;
     // Rows of a rectangle narrower than the surface, packed for the request.

@@ -1,0 +1,37 @@
+#include "window/accessible/accessible_factory.h"
+
+#include "window/accessible/canvas_accessible.h"
+#include "window/accessible/label_accessible.h"
+#include "window/widgets/canvas_widget.h"
+#include "window/widgets/label_widget.h"
+#include "window/widgets/picker_window.h"
+
+#include <QAccessibleWidget>
+
+namespace palette {
+namespace {
+
+QAccessibleInterface* CreateFor(const QString&, QObject* object)
+{
+    if (auto* canvas = qobject_cast<CanvasWidget*>(object))
+        return new CanvasAccessible(canvas);
+    if (auto* label = qobject_cast<LabelWidget*>(object))
+        return new LabelAccessible(label);
+    // A screen reader hears of an application's main window as a frame, not as a plain panel.
+    if (auto* window = qobject_cast<PickerWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(CreateFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace palette

@@ -1,0 +1,49 @@
+#include "window/x11/x11_session.h"
+
+#include "window/widgets/platform_hooks.h"
+#include "window/x11/x11_fill.h"
+#include "window/x11/x11_native_window.h"
+#include "window/x11/x11_rows.h"
+#include "window/x11/x11_server_focus.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace palette {
+namespace {
+
+RowsOutput RowsOnOwnWindow(QWidget& widget)
+{
+    const std::optional<X11Window> window = MakeNativeWindow(widget);
+    if (!window)
+        return {};
+    // Shared: a std::function is copyable, the graphics context it holds is not.
+    auto rows = std::make_shared<X11Rows>(*window);
+    return [rows](const Surface& surface, PixelRect rect) { rows->Put(surface, rect); };
+}
+
+FillOutput FillOnOwnWindow(QWidget& widget)
+{
+    const std::optional<X11Window> window = MakeNativeWindow(widget);
+    if (!window)
+        return {};
+    return [fill = X11Fill(*window)](PackedRgb color) { fill.Fill(color); };
+}
+
+} // namespace
+
+X11Session::X11Session()
+{
+    m_displayLoss.Watch();
+    // A widget with a native window of its own leaves its siblings painting through the top-level window.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    SetPlatformHooks({RowsOnOwnWindow, FillOnOwnWindow, ServerFocusIsOurs});
+}
+
+X11Session::~X11Session()
+{
+    SetPlatformHooks({});
+}
+
+} // namespace palette
