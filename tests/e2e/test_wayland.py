@@ -132,9 +132,12 @@ class WaylandWindowTest(WaylandTestCase):
         self.assertEqual((window.app_id, window.title, window.width, window.height, window.floating),
                          (APP_ID, "Color Palette", 501, 355, True))
         self.assertTrue(window.decorated, "sway draws the title bar: Qt asked for server-side decoration")
+        # Objects are named interface@id, or interface#id in later libwayland.
         requests = self.app.stderr()
         for request in ("set_min_size(501, 355)", "set_max_size(501, 355)", f'set_app_id("{APP_ID}")'):
-            self.assertRegex(requests, r"-> xdg_toplevel@\d+\." + re.escape(request))
+            self.assertRegex(requests, r"-> xdg_toplevel[@#]\d+\." + re.escape(request))
+        # The canvases and the swatch draw into the window's own surface: no native child windows.
+        self.assertNotRegex(requests, r"-> wl_subcompositor[@#]\d+\.get_subsurface")
 
     def test_close_through_the_compositor_after_input(self):
         self.open()
