@@ -186,8 +186,9 @@ class PackageTest(unittest.TestCase):
     def test_relations_bring_qt_at_its_own_release_and_recommend_the_wayland_plugin(self):
         # Qt's platform interface is used: the Qt of the build, exactly.
         qt_release = run(["dpkg-query", "-W", "-f", "${Provides}", "libqt6core6*"]).stdout
-        self.assertRegex(qt_release, r"qt6-base-abi \(= [0-9.]+\)")
-        abi = re.search(r"qt6-base-abi \(= [0-9.]+\)", qt_release).group(0)
+        release = r"qt6-base(-private)?-abi \(= [0-9.]+\)"
+        self.assertRegex(qt_release, release)
+        abi = re.search(release, qt_release).group(0)
         self.assertIn(abi, [item.strip() for item in self.field("Depends").split(",")])
         plugin = run(["dpkg", "-S", "*/qt6/plugins/platforms/libqwayland-generic.so"]).stdout
         self.assertTrue(plugin, "no installed package holds the wayland plugin")
