@@ -23,7 +23,6 @@ import shutil
 import signal
 import subprocess
 import tempfile
-import time
 
 from xsession import TIMEOUT, App, Screenshot, XSession
 
