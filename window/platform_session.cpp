@@ -1,5 +1,6 @@
 #include "window/platform_session.h"
 
+#include "window/wayland/wayland_session.h"
 #include "window/x11/x11_session.h"
 
 #include <QGuiApplication>
@@ -11,6 +12,8 @@ PlatformSession::PlatformSession()
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String(X11Session::platformName))
         m_x11 = std::make_unique<X11Session>();
+    if (platform.startsWith(QLatin1String(WaylandSession::platformName)))
+        m_wayland = std::make_unique<WaylandSession>();
 }
 
 PlatformSession::~PlatformSession() = default;

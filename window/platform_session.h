@@ -9,6 +9,7 @@
 
 namespace palette {
 
+class WaylandSession;
 class X11Session;
 
 class PlatformSession {
@@ -21,6 +22,7 @@ public:
 
 private:
     std::unique_ptr<X11Session> m_x11;
+    std::unique_ptr<WaylandSession> m_wayland;
 };
 
 } // namespace palette

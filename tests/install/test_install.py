@@ -7,6 +7,7 @@ PALETTE_APP_ID, and puts the end-to-end helpers on PYTHONPATH.
 import configparser
 import gzip
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -181,6 +182,17 @@ class PackageTest(unittest.TestCase):
         depends = [alternative.split()[0] for item in self.field("Depends").split(",")
                    for alternative in item.split("|")]
         self.assertIn(owner, depends)
+
+    def test_relations_bring_qt_at_its_own_release_and_recommend_the_wayland_plugin(self):
+        # Qt's platform interface is used: the Qt of the build, exactly.
+        qt_release = run(["dpkg-query", "-W", "-f", "${Provides}", "libqt6core6*"]).stdout
+        release = r"qt6-base(-private)?-abi \(= [0-9.]+\)"
+        self.assertRegex(qt_release, release)
+        abi = re.search(release, qt_release).group(0)
+        self.assertIn(abi, [item.strip() for item in self.field("Depends").split(",")])
+        plugin = run(["dpkg", "-S", "*/qt6/plugins/platforms/libqwayland-generic.so"]).stdout
+        self.assertTrue(plugin, "no installed package holds the wayland plugin")
+        self.assertEqual([item.strip() for item in self.field("Recommends").split(",")], [plugin.split(":")[0]])
 
     def test_packaged_program_starts_from_its_menu_entry_and_closes_with_0(self):
         with XSession() as x:
