@@ -21,6 +21,21 @@ def shown(device, scale, offset):
     return math.floor(device / scale - offset)
 
 
+def scaled(picture, canvas, scale):
+    """A canvas's picture (RGB bytes, row by row) as the screen shows it, device pixel by device pixel:
+    the first device column and row it covers, its width in device pixels, and the bytes."""
+    x, y, width, height = canvas
+    columns = [d for d in range(math.floor(x * scale), math.ceil((x + width) * scale) + 1)
+               if 0 <= shown(d, scale, x) < width]
+    rows = [d for d in range(math.floor(y * scale), math.ceil((y + height) * scale) + 1)
+            if 0 <= shown(d, scale, y) < height]
+    lines = []
+    for row in rows:
+        v = shown(row, scale, y)
+        lines.append(b"".join(picture[3 * (v * width + shown(c, scale, x)):][:3] for c in columns))
+    return columns[0], rows[0], len(columns), b"".join(lines)
+
+
 class ScaledPickerTest(LoggedPickerTestCase):
     SCALE = None
 
@@ -48,21 +63,8 @@ class ScaledPickerTest(LoggedPickerTestCase):
             return [d for d in range(first, last + 1) if 0 <= shown(d, self.SCALE, origin) < size]
         return axis(canvas[0], pixel[0], canvas[2]), axis(canvas[1], pixel[1], canvas[3])
 
-    def scaled(self, picture, canvas):
-        """A canvas's picture (RGB bytes, row by row) as the screen shows it, device pixel by device pixel."""
-        x, y, width, height = canvas
-        columns = [d for d in range(math.floor(x * self.SCALE), math.ceil((x + width) * self.SCALE) + 1)
-                   if 0 <= shown(d, self.SCALE, x) < width]
-        rows = [d for d in range(math.floor(y * self.SCALE), math.ceil((y + height) * self.SCALE) + 1)
-                if 0 <= shown(d, self.SCALE, y) < height]
-        lines = []
-        for row in rows:
-            v = shown(row, self.SCALE, y)
-            lines.append(b"".join(picture[3 * (v * width + shown(c, self.SCALE, x)):][:3] for c in columns))
-        return columns[0], rows[0], len(columns), b"".join(lines)
-
     def assert_picture(self, shot, picture, canvas, name):
-        left, top, width, expected = self.scaled(picture, canvas)
+        left, top, width, expected = scaled(picture, canvas, self.SCALE)
         height = len(expected) // 3 // width
         actual = shot.region(self.window.client_x + left, self.window.client_y + top, width, height)
         if actual != expected:

@@ -14,7 +14,7 @@ import subprocess
 import unittest
 
 from hsl_oracle import hsl_to_rgb, rgb_to_hsl
-from test_high_dpi import shown
+from test_high_dpi import scaled, shown
 from test_picker import BAR, FIELD, SWATCH, bar_picture, field_picture
 from test_window import EVENT_LOG, PALETTE
 from wsession import WaylandSession
@@ -74,25 +74,9 @@ class WaylandTestCase(unittest.TestCase):
 
     # -- pictures -----------------------------------------------------------
 
-    def device_span(self, origin, size):
-        """The device pixels of the client that show a canvas's pixels along one axis."""
-        first = math.floor(origin * self.SCALE)
-        return [d for d in range(first, math.ceil((origin + size) * self.SCALE) + 1)
-                if 0 <= shown(d, self.SCALE, origin) < size]
-
-    def device_picture(self, picture, canvas):
-        """A canvas's picture as the screen shows it, nearest-neighbour, device pixel by device pixel."""
-        x, y, width, _ = canvas
-        columns, rows = self.device_span(x, width), self.device_span(y, canvas[3])
-        lines = []
-        for row in rows:
-            v = shown(row, self.SCALE, y)
-            lines.append(b"".join(picture[3 * (v * width + shown(c, self.SCALE, x)):][:3] for c in columns))
-        return columns[0], rows[0], len(columns), b"".join(lines)
-
     def picture_mismatch(self, shot, picture, canvas, name):
         """Where a canvas on the screenshot differs from its picture; None where it does not."""
-        left, top, width, expected = self.device_picture(picture, canvas)
+        left, top, width, expected = scaled(picture, canvas, self.SCALE)
         actual = shot.region(self.window.client_x + left, self.window.client_y + top, width,
                              len(expected) // 3 // width)
         if actual == expected:

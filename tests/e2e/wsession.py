@@ -24,7 +24,7 @@ import signal
 import subprocess
 import tempfile
 
-from xsession import TIMEOUT, App, Screenshot, XSession
+from xsession import TIMEOUT, Screenshot, XSession
 
 COMPOSITOR_USER = "nobody"
 ENTRY_PAUSE_MS = 100
@@ -147,15 +147,8 @@ class WaylandSession:
             raise RuntimeError(f"{args[0]} failed: {result.stderr.decode(errors='replace').strip()}")
         return result.stdout
 
-    def start(self, args, env=None):
-        """Starts a program under test with stdout and stderr captured to files."""
-        name = os.path.basename(args[0])
-        out_path = os.path.join(self.tmp, f"{name}-{len(self.processes)}.out")
-        err_path = os.path.join(self.tmp, f"{name}-{len(self.processes)}.err")
-        with open(out_path, "wb") as out, open(err_path, "wb") as err:
-            process = self._spawn(args, env=env, stdout=out, stderr=err)
-        return App(process, out_path, err_path)
-
+    # The same as on X: programs under test with their output in files, and waiting for a condition.
+    start = XSession.start
     poll = staticmethod(XSession.poll)
 
     def swaymsg(self, *args, check=True):
