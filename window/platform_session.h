@@ -5,7 +5,10 @@
 // platform with a room of its own is entered here; on any other (offscreen,
 // for one) the widgets go through Qt alone.
 
+#include "window/quiet_display_loss.h"
+
 #include <memory>
+#include <optional>
 
 namespace palette {
 
@@ -23,6 +26,8 @@ public:
 private:
     std::unique_ptr<X11Session> m_x11;
     std::unique_ptr<WaylandSession> m_wayland;
+    // Last, so that it lets go first.
+    std::optional<QuietDisplayLoss> m_displayLoss;
 };
 
 } // namespace palette

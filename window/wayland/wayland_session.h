@@ -1,10 +1,8 @@
 #pragma once
 
 // What the program does differently on Wayland, for as long as an instance
-// lives: the quiet end when the compositor goes away. Entered only where Qt
+// lives: whether the compositor went away. Entered only where Qt
 // runs on its wayland platform (platform_session.cpp).
-
-#include "window/wayland/wayland_quiet_compositor_loss.h"
 
 namespace palette {
 
@@ -15,11 +13,12 @@ public:
 
     // The application must exist.
     WaylandSession();
+    ~WaylandSession();
     WaylandSession(const WaylandSession&) = delete;
     WaylandSession& operator=(const WaylandSession&) = delete;
 
-private:
-    QuietCompositorLoss m_compositorLoss;
+    // Whether the connection to the compositor broke; safe from Qt's own threads.
+    static bool DisplayLost();
 };
 
 } // namespace palette

@@ -1,6 +1,7 @@
 #include "window/x11/x11_session.h"
 
 #include "window/widgets/platform_hooks.h"
+#include "window/x11/x11_connection.h"
 #include "window/x11/x11_fill.h"
 #include "window/x11/x11_native_window.h"
 #include "window/x11/x11_rows.h"
@@ -8,10 +9,16 @@
 
 #include <QCoreApplication>
 
+#include <xcb/xcb.h>
+
+#include <atomic>
 #include <memory>
 
 namespace palette {
 namespace {
+
+// Looked up once on the GUI thread, read by whatever thread warns.
+std::atomic<xcb_connection_t*> watched = nullptr;
 
 RowsOutput RowsOnOwnWindow(QWidget& widget)
 {
@@ -35,7 +42,7 @@ FillOutput FillOnOwnWindow(QWidget& widget)
 
 X11Session::X11Session()
 {
-    m_displayLoss.Watch();
+    watched = X11Connection();
     // A widget with a native window of its own leaves its siblings painting through the top-level window.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     SetPlatformHooks({RowsOnOwnWindow, FillOnOwnWindow, ServerFocusIsOurs});
@@ -44,6 +51,13 @@ X11Session::X11Session()
 X11Session::~X11Session()
 {
     SetPlatformHooks({});
+    watched = nullptr;
+}
+
+bool X11Session::DisplayLost()
+{
+    xcb_connection_t* connection = watched.load();
+    return connection && xcb_connection_has_error(connection);
 }
 
 } // namespace palette

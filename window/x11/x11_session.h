@@ -2,10 +2,8 @@
 
 // What the program does differently on X11, for as long as an instance
 // lives: the canvases' rows and the swatch's fill on native windows of their
-// own, the server's word on the keyboard focus, and the quiet end when the
-// display is lost. Entered only where Qt runs on xcb (platform_session.cpp).
-
-#include "window/x11/x11_quiet_display_loss.h"
+// own, the server's word on the keyboard focus, and whether the display
+// was lost. Entered only where Qt runs on xcb (platform_session.cpp).
 
 namespace palette {
 
@@ -20,8 +18,8 @@ public:
     X11Session(const X11Session&) = delete;
     X11Session& operator=(const X11Session&) = delete;
 
-private:
-    QuietDisplayLoss m_displayLoss;
+    // Whether the X connection broke; safe from Qt's own threads.
+    static bool DisplayLost();
 };
 
 } // namespace palette

@@ -1,10 +1,6 @@
-#include "window/x11/x11_quiet_display_loss.h"
-
-#include "window/x11/x11_connection.h"
+#include "window/quiet_display_loss.h"
 
 #include <QtGlobal>
-
-#include <xcb/xcb.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -13,15 +9,15 @@ namespace palette {
 namespace {
 
 // Messages may come from Qt's own threads.
-std::atomic<xcb_connection_t*> watched = nullptr;
+std::atomic<bool (*)()> lostCheck = nullptr;
 QtMessageHandler next = nullptr;
 
 void EndIfDisplayLost(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    xcb_connection_t* connection = watched.load();
+    const auto lost = lostCheck.load();
     // Nothing can be shown or cleaned up on a broken connection: no exit
     // handlers, which would only meet the same broken connection.
-    if (connection && xcb_connection_has_error(connection))
+    if (lost && lost())
         std::_Exit(0);
     if (next)
         next(type, context, message);
@@ -29,20 +25,16 @@ void EndIfDisplayLost(QtMsgType type, const QMessageLogContext& context, const Q
 
 } // namespace
 
-QuietDisplayLoss::QuietDisplayLoss()
+QuietDisplayLoss::QuietDisplayLoss(bool (*lost)())
 {
+    lostCheck = lost;
     next = qInstallMessageHandler(EndIfDisplayLost);
 }
 
 QuietDisplayLoss::~QuietDisplayLoss()
 {
-    watched = nullptr;
+    lostCheck = nullptr;
     qInstallMessageHandler(next);
-}
-
-void QuietDisplayLoss::Watch()
-{
-    watched = X11Connection();
 }
 
 } // namespace palette
