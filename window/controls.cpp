@@ -1,6 +1,7 @@
 #include "window/controls.h"
 
 #include "window/control_registry.h"
+#include "window/widgets/edit_field_widget.h"
 #include "window/widgets/label_widget.h"
 
 #include <QAbstractButton>
@@ -36,8 +37,10 @@ void SetControlText(std::int32_t control, std::string_view text)
     // A control's text is a C string on every desktop: it ends at the first NUL.
     const QString value = QString::fromUtf8(text.substr(0, text.find('\0')));
     QWidget* widget = FindControl(control);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->setText(value); // emits textChanged only, never textEdited
+    if (auto* field = qobject_cast<EditFieldWidget*>(widget))
+        field->SetText(value); // emits textChanged at most, never textEdited
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->setText(value);
     else if (auto* label = qobject_cast<LabelWidget*>(widget))
         label->SetText(value);
     else if (auto* frame = qobject_cast<QGroupBox*>(widget))

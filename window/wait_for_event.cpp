@@ -3,6 +3,7 @@
 #include "window/accessible/calm_updates.h"
 #include "window/event_queue.h"
 #include "window/wake_timer.h"
+#include "window/widgets/pass_output.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -55,6 +56,8 @@ void ProcessInput(const EventQueue& queue, std::int32_t timeoutMs)
 
 EventCode WaitForEvent(std::int32_t timeoutMs)
 {
+    // The event returned last has been handled.
+    EndPass();
     EventQueue& queue = PickerEvents();
     if (queue.IsEmpty())
         ProcessInput(queue, timeoutMs);

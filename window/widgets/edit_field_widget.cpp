@@ -53,6 +53,17 @@ EditFieldWidget::EditFieldWidget(const QString& text, QWidget* parent)
     connect(this, &QLineEdit::textChanged, this, &EditFieldWidget::ChooseShaping);
 }
 
+// setText also drops the selection and the undo history, clears the modified
+// flag, moves the caret to the end and ends an input method's composing (only
+// with focus): with none of these to do, the same text is left as it is.
+void EditFieldWidget::SetText(const QString& shown)
+{
+    if (shown == text() && !hasFocus() && !hasSelectedText() && cursorPosition() == shown.size()
+        && !isUndoAvailable() && !isRedoAvailable() && !isModified())
+        return;
+    setText(shown);
+}
+
 // The edit's own context menu takes the focus only for a moment: the field has not been left.
 void EditFieldWidget::focusInEvent(QFocusEvent* event)
 {

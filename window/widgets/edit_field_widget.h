@@ -23,6 +23,11 @@ class EditFieldWidget : public QLineEdit {
 public:
     EditFieldWidget(const QString& text, QWidget* parent);
 
+    // QLineEdit::setText, skipped where it would change nothing: a drag
+    // writes three texts per motion event, and a step often leaves one or two
+    // as they were.
+    void SetText(const QString& text);
+
     // Paints what lies behind the text, the panel included: the style calls it
     // in place of the panel, so that a repaint begins one painter and not two.
     void PaintBackground(QPainter& painter, const QStyleOptionFrame& panel) const;

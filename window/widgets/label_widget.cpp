@@ -1,8 +1,10 @@
 #include "window/widgets/label_widget.h"
 
+#include "window/widgets/pass_output.h"
 
 #include <QAccessible>
 #include <QPainter>
+#include <QPointer>
 
 #include <utility>
 
@@ -39,9 +41,12 @@ void LabelWidget::SetBackColor(PackedRgb color)
         return;
     m_backColor = back;
     if (TakeOwnWindow()) {
-        // Like a repaint, the new colour shows when the loop next waits.
+        // Like a repaint, the new colour shows when the pass ends.
         if (!std::exchange(m_fillQueued, true))
-            QMetaObject::invokeMethod(this, &LabelWidget::ShowFill, Qt::QueuedConnection);
+            ShowAtPassEnd([label = QPointer<LabelWidget>(this)] {
+                if (label)
+                    label->ShowFill();
+            });
     } else {
         // From now on the label covers its whole rectangle, so nothing beneath needs painting.
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -80,8 +85,9 @@ bool LabelWidget::TakeOwnWindow()
 void LabelWidget::ShowFill()
 {
     m_fillQueued = false;
-    if (m_fill)
-        (*m_fill)(PackRgb(m_backColor.red(), m_backColor.green(), m_backColor.blue()));
+    if (!m_fill)
+        return;
+    (*m_fill)(PackRgb(m_backColor.red(), m_backColor.green(), m_backColor.blue()));
 }
 
 QPaintEngine* LabelWidget::paintEngine() const

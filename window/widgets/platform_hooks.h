@@ -28,6 +28,8 @@ struct PlatformHooks {
     // True while the display server keeps the keyboard focus on this program's
     // windows, whatever Qt last concluded.
     bool (*serverKeepsFocus)() = nullptr;
+    // Writes what the outputs above have queued on the display connection.
+    void (*writeQueuedOutput)() = nullptr;
 };
 
 void SetPlatformHooks(const PlatformHooks& hooks);

@@ -15,8 +15,7 @@ class X11Fill {
 public:
     explicit X11Fill(X11Window window);
 
-    // Queued, not flushed: Qt flushes the connection when the loop next waits,
-    // together with the window's own repaint.
+    // Queued, not flushed: written together with the window's own repaint.
     void Fill(PackedRgb color) const;
 
 private:

@@ -38,6 +38,12 @@ FillOutput FillOnOwnWindow(QWidget& widget)
     return [fill = X11Fill(*window)](PackedRgb color) { fill.Fill(color); };
 }
 
+void WriteQueuedOutput()
+{
+    if (xcb_connection_t* connection = watched.load())
+        xcb_flush(connection);
+}
+
 } // namespace
 
 X11Session::X11Session()
@@ -45,7 +51,7 @@ X11Session::X11Session()
     watched = X11Connection();
     // A widget with a native window of its own leaves its siblings painting through the top-level window.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    SetPlatformHooks({RowsOnOwnWindow, FillOnOwnWindow, ServerFocusIsOurs});
+    SetPlatformHooks({RowsOnOwnWindow, FillOnOwnWindow, ServerFocusIsOurs, WriteQueuedOutput});
 }
 
 X11Session::~X11Session()
