@@ -33,4 +33,23 @@ void BM_FieldTexts(benchmark::State& state)
 }
 BENCHMARK(BM_FieldTexts)->Unit(benchmark::kMicrosecond);
 
+// A step along the hue at full saturation and middle lightness: one channel
+// changes, the other two keep their texts.
+void BM_FieldTextsOneChanges(benchmark::State& state)
+{
+    OpenPickerWindow();
+    CreatePickerControls();
+    QCoreApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        SetControlText(RedEdit, "255");
+        SetControlText(GreenEdit, std::to_string(step % 256));
+        SetControlText(BlueEdit, "0");
+        QCoreApplication::processEvents();
+    }
+    ClosePickerWindow();
+}
+BENCHMARK(BM_FieldTextsOneChanges)->Unit(benchmark::kMicrosecond);
+
 } // namespace

@@ -85,9 +85,8 @@ bool LabelWidget::TakeOwnWindow()
 void LabelWidget::ShowFill()
 {
     m_fillQueued = false;
-    if (!m_fill)
-        return;
-    (*m_fill)(PackRgb(m_backColor.red(), m_backColor.green(), m_backColor.blue()));
+    if (m_fill)
+        (*m_fill)(PackRgb(m_backColor.red(), m_backColor.green(), m_backColor.blue()));
 }
 
 QPaintEngine* LabelWidget::paintEngine() const
