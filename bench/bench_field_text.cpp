@@ -10,26 +10,37 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <string>
 
 using namespace palette;
 
 namespace {
 
-void BM_FieldTexts(benchmark::State& state)
+// Writes the three fields' texts for step 1, 2, ... and lets the window repaint them.
+template <class TextsOfStep>
+void WriteFieldTexts(benchmark::State& state, TextsOfStep textsOf)
 {
     OpenPickerWindow();
     CreatePickerControls();
     QCoreApplication::processEvents();
     int step = 0;
     for (auto _ : state) {
-        ++step;
-        SetControlText(RedEdit, std::to_string(step % 256));
-        SetControlText(GreenEdit, std::to_string((step * 7) % 256));
-        SetControlText(BlueEdit, std::to_string((step * 13) % 256));
+        const std::array<std::string, 3> texts = textsOf(++step);
+        SetControlText(RedEdit, texts[0]);
+        SetControlText(GreenEdit, texts[1]);
+        SetControlText(BlueEdit, texts[2]);
         QCoreApplication::processEvents();
     }
     ClosePickerWindow();
+}
+
+void BM_FieldTexts(benchmark::State& state)
+{
+    WriteFieldTexts(state, [](int step) {
+        return std::array{std::to_string(step % 256), std::to_string((step * 7) % 256),
+            std::to_string((step * 13) % 256)};
+    });
 }
 BENCHMARK(BM_FieldTexts)->Unit(benchmark::kMicrosecond);
 
@@ -37,18 +48,9 @@ BENCHMARK(BM_FieldTexts)->Unit(benchmark::kMicrosecond);
 // changes, the other two keep their texts.
 void BM_FieldTextsOneChanges(benchmark::State& state)
 {
-    OpenPickerWindow();
-    CreatePickerControls();
-    QCoreApplication::processEvents();
-    int step = 0;
-    for (auto _ : state) {
-        ++step;
-        SetControlText(RedEdit, "255");
-        SetControlText(GreenEdit, std::to_string(step % 256));
-        SetControlText(BlueEdit, "0");
-        QCoreApplication::processEvents();
-    }
-    ClosePickerWindow();
+    WriteFieldTexts(state, [](int step) {
+        return std::array<std::string, 3>{"255", std::to_string(step % 256), "0"};
+    });
 }
 BENCHMARK(BM_FieldTextsOneChanges)->Unit(benchmark::kMicrosecond);
 
