@@ -39,8 +39,6 @@ void SetControlText(std::int32_t control, std::string_view text)
     QWidget* widget = FindControl(control);
     if (auto* field = qobject_cast<EditFieldWidget*>(widget))
         field->SetText(value); // emits textChanged at most, never textEdited
-    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->setText(value);
     else if (auto* label = qobject_cast<LabelWidget*>(widget))
         label->SetText(value);
     else if (auto* frame = qobject_cast<QGroupBox*>(widget))

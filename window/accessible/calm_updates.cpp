@@ -24,7 +24,6 @@ std::int64_t SteadyNow()
 // The change a held-back event stands for, and what the next one sent must say.
 struct Held {
     QVariant value;
-    int position = 0;
     QString removed;
     QString inserted;
 };
@@ -116,7 +115,8 @@ void SendHeld(Stream& stream)
         QAccessibleValueChangeEvent event(object, held.value);
         Forward(&event);
     } else if (stream.type == QAccessible::TextUpdated) {
-        QAccessibleTextUpdateEvent event(object, held.position, held.removed, held.inserted);
+        // Only texts replaced as a whole are held: the change is at the start.
+        QAccessibleTextUpdateEvent event(object, 0, held.removed, held.inserted);
         Forward(&event);
     } else {
         QAccessibleEvent event(object, stream.type);

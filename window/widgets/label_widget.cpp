@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QPainter>
-#include <QPointer>
 
 #include <utility>
 
@@ -43,10 +42,7 @@ void LabelWidget::SetBackColor(PackedRgb color)
     if (TakeOwnWindow()) {
         // Like a repaint, the new colour shows when the pass ends.
         if (!std::exchange(m_fillQueued, true))
-            ShowAtPassEnd([label = QPointer<LabelWidget>(this)] {
-                if (label)
-                    label->ShowFill();
-            });
+            ShowAtPassEnd(this, [this] { ShowFill(); });
     } else {
         // From now on the label covers its whole rectangle, so nothing beneath needs painting.
         setAttribute(Qt::WA_OpaquePaintEvent);

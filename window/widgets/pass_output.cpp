@@ -4,23 +4,29 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 
 #include <vector>
 
 namespace palette {
 namespace {
 
-std::vector<std::function<void()>>& Waiting()
+struct Show {
+    QPointer<QObject> owner;
+    std::function<void()> show;
+};
+
+std::vector<Show>& Waiting()
 {
-    static std::vector<std::function<void()>> waiting;
+    static std::vector<Show> waiting;
     return waiting;
 }
 
 } // namespace
 
-void ShowAtPassEnd(std::function<void()> show)
+void ShowAtPassEnd(QObject* owner, std::function<void()> show)
 {
-    Waiting().push_back(std::move(show));
+    Waiting().push_back({owner, std::move(show)});
 }
 
 void EndPass()
@@ -28,14 +34,12 @@ void EndPass()
     auto& waiting = Waiting();
     if (waiting.empty())
         return;
-    // Swapped out first: a show may ask for the next pass's end.
-    std::vector<std::function<void()>> due;
-    due.swap(waiting);
-    for (const auto& show : due)
-        show();
-    due.clear();
-    if (waiting.empty())
-        waiting.swap(due); // keeps the capacity: no allocation per pass
+    // By index: a show that asks for another is run in this pass too.
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        if (waiting[i].owner)
+            waiting[i].show();
+    }
+    waiting.clear(); // keeps the capacity: no allocation per pass
     // Qt posts the repaint of changed widgets: run now, it writes what the shows queued along with its own pixels.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     if (const auto write = CurrentPlatformHooks().writeQueuedOutput)

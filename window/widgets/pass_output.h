@@ -9,11 +9,14 @@
 
 #include <functional>
 
+class QObject;
+
 namespace palette {
 
-// `show` runs when the pass ends, before the window's repaint. It queues its
-// output on the display connection without writing it.
-void ShowAtPassEnd(std::function<void()> show);
+// `show` runs when the pass ends, before the window's repaint, unless `owner`
+// is gone by then. It queues its output on the display connection without
+// writing it.
+void ShowAtPassEnd(QObject* owner, std::function<void()> show);
 
 // Ends the pass: runs what waits for its end, then Qt's pending repaints, and
 // writes whatever is still queued. Free when nothing waits.
