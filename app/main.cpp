@@ -1,5 +1,5 @@
-#include "picker/controller.h"
-#include "window/run_picker.h"
+#include "controller.h"
+#include "run_picker.h"
 
 int main()
 {

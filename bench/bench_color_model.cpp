@@ -1,5 +1,5 @@
-#include "color/color_model.h"
-#include "color/hue_row.h"
+#include "color_model.h"
+#include "hue_row.h"
 
 #include <benchmark/benchmark.h>
 

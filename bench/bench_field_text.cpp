@@ -1,10 +1,10 @@
 // The three number fields written on one pick of a drag and repainted, on the
 // real window: what each motion event pays for its texts.
 
-#include "window/control_numbers.h"
-#include "window/controls.h"
-#include "window/run_picker.h"
-#include "window/run_picker_testing.h"
+#include "control_numbers.h"
+#include "controls.h"
+#include "run_picker.h"
+#include "run_picker_testing.h"
 
 #include <QCoreApplication>
 

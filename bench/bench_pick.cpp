@@ -3,11 +3,11 @@
 // updates the state, both pictures, the swatch and the three fields, and the
 // deferred repaints (swatch, fields) are flushed.
 
-#include "picker/controller.h"
-#include "window/control_numbers.h"
-#include "window/run_picker.h"
-#include "window/run_picker_testing.h"
-#include "window/wait_for_event.h"
+#include "control_numbers.h"
+#include "controller.h"
+#include "run_picker.h"
+#include "run_picker_testing.h"
+#include "wait_for_event.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
-#include "picker/render.h"
-#include "raster/canvas_registry.h"
-#include "raster/drawing.h"
-#include "window/control_numbers.h"
-#include "window/picker_types.h"
-#include "window/run_picker_testing.h"
+#include "canvas_registry.h"
+#include "control_numbers.h"
+#include "drawing.h"
+#include "picker_types.h"
+#include "render.h"
+#include "run_picker_testing.h"
 
 #include <QApplication>
 

@@ -3,11 +3,11 @@
 // resident set after start-up, after a warm-up of 1,000 picks (Qt fills its
 // glyph and style caches on first use) and at the end.
 
-#include "picker/controller.h"
-#include "window/control_numbers.h"
-#include "window/run_picker.h"
-#include "window/run_picker_testing.h"
-#include "window/wait_for_event.h"
+#include "control_numbers.h"
+#include "controller.h"
+#include "run_picker.h"
+#include "run_picker_testing.h"
+#include "wait_for_event.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
-#include "color/color_model.h"
+#include "color_model.h"
 
-#include "color/clamp_component.h"
-#include "color/model_arithmetic.h"
+#include "clamp_component.h"
+#include "model_arithmetic.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "color/hue_row.h"
+#include "hue_row.h"
 
-#include "color/model_arithmetic.h"
+#include "model_arithmetic.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 // saturation, as the same operations on the same operands, so every colour
 // equals the per-pixel HslToRgb's to the last bit.
 
-#include "color/color_model.h"
-#include "color/model_arithmetic.h"
+#include "color_model.h"
+#include "model_arithmetic.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "color/lightness_column.h"
+#include "lightness_column.h"
 
-#include "color/model_arithmetic.h"
+#include "model_arithmetic.h"
 
 namespace palette {
 namespace {

@@ -8,7 +8,7 @@
 // same operations on the same operands, so every colour equals the
 // per-line HslToRgb's to the last bit.
 
-#include "color/color_model.h"
+#include "color_model.h"
 
 #include <array>
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "picker/controller.h"
+#include "controller.h"
 
-#include "color/clamp_component.h"
-#include "color/color_model.h"
-#include "picker/render.h"
-#include "window/control_numbers.h"
-#include "window/controls.h"
+#include "clamp_component.h"
+#include "color_model.h"
+#include "control_numbers.h"
+#include "controls.h"
+#include "render.h"
 
 #include <algorithm>
 #include <charconv>

@@ -4,7 +4,7 @@
 // step. Its only outward calls are GetControlText, SetControlText and the
 // three picture operations.
 
-#include "window/picker_types.h"
+#include "picker_types.h"
 
 #include <cstdint>
 #include <string_view>

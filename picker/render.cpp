@@ -1,13 +1,13 @@
-#include "picker/render.h"
+#include "render.h"
 
-#include "color/color_model.h"
-#include "color/hue_row.h"
-#include "color/lightness_column.h"
-#include "raster/drawing.h"
-#include "window/button_face.h"
-#include "window/control_numbers.h"
-#include "window/controls.h"
-#include "window/picker_types.h"
+#include "button_face.h"
+#include "color_model.h"
+#include "control_numbers.h"
+#include "controls.h"
+#include "drawing.h"
+#include "hue_row.h"
+#include "lightness_column.h"
+#include "picker_types.h"
 
 #include <algorithm>
 #include <array>

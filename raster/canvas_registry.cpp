@@ -1,5 +1,5 @@
-#include "raster/canvas_registry.h"
-#include "raster/canvas_registry_testing.h"
+#include "canvas_registry.h"
+#include "canvas_registry_testing.h"
 
 #include <map>
 #include <utility>

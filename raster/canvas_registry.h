@@ -4,7 +4,7 @@
 // window layer attaches each canvas control's buffer; the drawing layer looks
 // it up when a block begins and calls `show` when a block on it ends.
 
-#include "raster/surface.h"
+#include "surface.h"
 
 #include <cstdint>
 #include <functional>

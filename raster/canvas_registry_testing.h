@@ -2,7 +2,7 @@
 
 // Test-only: a look at the canvas buffers the window layer attached.
 
-#include "raster/surface.h"
+#include "surface.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "raster/drawing.h"
+#include "drawing.h"
 
-#include "raster/canvas_registry.h"
-#include "raster/drawing_testing.h"
-#include "raster/primitives.h"
+#include "canvas_registry.h"
+#include "drawing_testing.h"
+#include "primitives.h"
 
 #include <limits>
 #include <map>

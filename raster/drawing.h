@@ -5,9 +5,9 @@
 // block's surface, clipped to it, and do nothing when no block is open. Only
 // one block is open at a time. Colours are PackedRgb (0x00BBGGRR).
 
-#include "color/color_model.h"
-#include "raster/image_id.h"
-#include "raster/surface.h"
+#include "color_model.h"
+#include "image_id.h"
+#include "surface.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 // Test-only access to the drawing layer: faults that make the platform's
 // refusals reproducible, and a look at images.
 
-#include "raster/image_id.h"
-#include "raster/surface.h"
+#include "image_id.h"
+#include "surface.h"
 
 #include <cstddef>
 

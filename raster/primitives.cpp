@@ -1,4 +1,4 @@
-#include "raster/primitives.h"
+#include "primitives.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -5,8 +5,8 @@
 // is left. Coordinates are 64-bit so that x + width never overflows; colours
 // are pixel words (see surface.h).
 
-#include "raster/pixel_rect.h"
-#include "raster/surface.h"
+#include "pixel_rect.h"
+#include "surface.h"
 
 #include <algorithm>
 #include <cstddef>

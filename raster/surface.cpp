@@ -1,4 +1,4 @@
-#include "raster/surface.h"
+#include "surface.h"
 
 #include <algorithm>
 #include <atomic>

@@ -7,7 +7,7 @@
 // is not alpha. The origin is the top-left pixel, x grows right, y down. Every
 // write replaces the pixel; nothing blends.
 
-#include "color/color_model.h"
+#include "color_model.h"
 
 #include <algorithm>
 #include <cassert>

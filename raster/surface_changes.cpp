@@ -1,4 +1,4 @@
-#include "raster/surface_changes.h"
+#include "surface_changes.h"
 
 #include <algorithm>
 #include <cstring>

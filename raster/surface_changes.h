@@ -5,8 +5,8 @@
 // canvas to the display server on every motion event costs far more than
 // comparing rows.
 
-#include "raster/pixel_rect.h"
-#include "raster/surface.h"
+#include "pixel_rect.h"
+#include "surface.h"
 
 #include <cstdint>
 

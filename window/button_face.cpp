@@ -1,5 +1,5 @@
-#include "window/button_face.h"
-#include "window/button_face_testing.h"
+#include "button_face.h"
+#include "button_face_testing.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "color/color_model.h"
+#include "color_model.h"
 
 namespace palette {
 

@@ -3,7 +3,7 @@
 // Test-only: a fixed button-face colour, so pictures can be compared with
 // references whatever the desktop's theme.
 
-#include "color/color_model.h"
+#include "color_model.h"
 
 #include <optional>
 

@@ -1,12 +1,12 @@
-#include "window/control_registry.h"
+#include "control_registry.h"
 
-#include "window/accessible/canvas_readings.h"
-#include "window/event_queue.h"
-#include "window/pointer_relay.h"
-#include "window/widgets/canvas_widget.h"
-#include "window/widgets/edit_field_widget.h"
-#include "window/widgets/frame_widget.h"
-#include "window/widgets/label_widget.h"
+#include "canvas_readings.h"
+#include "canvas_widget.h"
+#include "edit_field_widget.h"
+#include "event_queue.h"
+#include "frame_widget.h"
+#include "label_widget.h"
+#include "pointer_relay.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 // control: creating a control under a number in use destroys the old one
 // and drops its queued events first.
 
-#include "window/control_table.h"
+#include "control_table.h"
 
 #include <cstdint>
 

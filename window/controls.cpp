@@ -1,8 +1,8 @@
-#include "window/controls.h"
+#include "controls.h"
 
-#include "window/control_registry.h"
-#include "window/widgets/edit_field_widget.h"
-#include "window/widgets/label_widget.h"
+#include "control_registry.h"
+#include "edit_field_widget.h"
+#include "label_widget.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 // Text and colour operations on the window's numbered controls. A number
 // that names no control is ignored (or yields "").
 
-#include "color/color_model.h"
+#include "color_model.h"
 
 #include <cstdint>
 #include <string>

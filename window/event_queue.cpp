@@ -1,4 +1,4 @@
-#include "window/event_queue.h"
+#include "event_queue.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // The window layer's first-in first-out queue of events. Widgets push what
 // the user's input produced; WaitForEvent takes the oldest entry.
 
-#include "window/picker_types.h"
+#include "picker_types.h"
 
 #include <cstdint>
 #include <deque>

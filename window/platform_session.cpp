@@ -1,7 +1,7 @@
-#include "window/platform_session.h"
+#include "platform_session.h"
 
-#include "window/wayland/wayland_session.h"
-#include "window/x11/x11_session.h"
+#include "wayland_session.h"
+#include "x11_session.h"
 
 #include <QGuiApplication>
 

@@ -5,7 +5,7 @@
 // platform with a room of its own is entered here; on any other (offscreen,
 // for one) the widgets go through Qt alone.
 
-#include "window/quiet_display_loss.h"
+#include "quiet_display_loss.h"
 
 #include <memory>
 #include <optional>

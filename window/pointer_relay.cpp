@@ -1,7 +1,7 @@
-#include "window/pointer_relay.h"
+#include "pointer_relay.h"
 
-#include "window/widgets/canvas_widget.h"
-#include "window/widgets/device_pixels.h"
+#include "canvas_widget.h"
+#include "device_pixels.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

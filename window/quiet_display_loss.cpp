@@ -1,4 +1,4 @@
-#include "window/quiet_display_loss.h"
+#include "quiet_display_loss.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "window/quiet_messages.h"
+#include "quiet_messages.h"
 
 #include <atomic>
 #include <cstdlib>

@@ -1,16 +1,16 @@
-#include "window/run_picker.h"
+#include "run_picker.h"
 
-#include "raster/drawing.h"
-#include "window/accessible/accessible_factory.h"
-#include "window/accessible/calm_updates.h"
-#include "window/control_registry.h"
-#include "window/event_queue.h"
-#include "window/platform_session.h"
-#include "window/pointer_relay.h"
-#include "window/quiet_messages.h"
-#include "window/run_picker_testing.h"
-#include "window/wait_for_event.h"
-#include "window/widgets/picker_window.h"
+#include "accessible_factory.h"
+#include "calm_updates.h"
+#include "control_registry.h"
+#include "drawing.h"
+#include "event_queue.h"
+#include "picker_window.h"
+#include "platform_session.h"
+#include "pointer_relay.h"
+#include "quiet_messages.h"
+#include "run_picker_testing.h"
+#include "wait_for_event.h"
 
 #include <QApplication>
 #include <QPointer>

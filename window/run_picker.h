@@ -2,7 +2,7 @@
 
 // Process entry: start-up, event loop and shutdown.
 
-#include "window/picker_types.h"
+#include "picker_types.h"
 
 namespace palette {
 

@@ -3,7 +3,7 @@
 // Test-only: the steps of RunPicker, for tests that drive the window without
 // its loop. FindControl gives the widget of each control.
 
-#include "window/control_registry.h"
+#include "control_registry.h"
 
 class QWidget;
 

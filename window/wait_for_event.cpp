@@ -1,9 +1,9 @@
-#include "window/wait_for_event.h"
+#include "wait_for_event.h"
 
-#include "window/accessible/calm_updates.h"
-#include "window/event_queue.h"
-#include "window/wake_timer.h"
-#include "window/widgets/pass_output.h"
+#include "calm_updates.h"
+#include "event_queue.h"
+#include "pass_output.h"
+#include "wake_timer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

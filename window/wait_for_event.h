@@ -2,7 +2,7 @@
 
 // The loop's wait for the next event, and the event it returned last.
 
-#include "window/picker_types.h"
+#include "picker_types.h"
 
 #include <cstdint>
 

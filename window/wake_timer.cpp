@@ -1,4 +1,4 @@
-#include "window/wake_timer.h"
+#include "wake_timer.h"
 
 #include <QTimerEvent>
 

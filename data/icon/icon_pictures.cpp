@@ -1,11 +1,11 @@
 #include "icon_pictures.h"
 
-#include "picker/render.h"
-#include "raster/canvas_registry.h"
-#include "raster/drawing.h"
-#include "window/button_face.h"
-#include "window/control_numbers.h"
-#include "window/picker_types.h"
+#include "button_face.h"
+#include "canvas_registry.h"
+#include "control_numbers.h"
+#include "drawing.h"
+#include "picker_types.h"
+#include "render.h"
 
 namespace palette {
 namespace {

@@ -3,7 +3,7 @@
 // The plain per-colour conversion that the row and column conversions must
 // match exactly, and the steps the tests walk through.
 
-#include "color/color_model.h"
+#include "color_model.h"
 
 #include <QMetaType>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "color/color_model.h"
+#include "color_model.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "color/color_model.h"
+#include "color_model.h"
 #include "hsl_reference.h"
-#include "color/lightness_column.h"
+#include "lightness_column.h"
 
 #include <QTest>
 

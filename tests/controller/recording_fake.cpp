@@ -1,8 +1,8 @@
 #include "recording_fake.h"
 
-#include "picker/render.h"
-#include "window/controls.h"
-#include "window/picker_types.h"
+#include "controls.h"
+#include "picker_types.h"
+#include "render.h"
 
 namespace {
 

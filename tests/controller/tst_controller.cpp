@@ -1,10 +1,10 @@
 #include "recording_fake.h"
 
-#include "color/color_model.h"
-#include "picker/controller.h"
-#include "tests/support/event_names.h"
-#include "window/control_numbers.h"
-#include "window/picker_types.h"
+#include "color_model.h"
+#include "control_numbers.h"
+#include "controller.h"
+#include "event_names.h"
+#include "picker_types.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "picker/controller.h"
+#include "controller.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The picker's window with a controller that only writes each control event
 // to stdout, one line each: "control kind x y buttons". "ready" follows
 // start-up.
-#include "tests/support/event_names.h"
-#include "window/run_picker.h"
+#include "event_names.h"
+#include "run_picker.h"
 
 #include <cstdio>
 

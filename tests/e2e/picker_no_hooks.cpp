@@ -1,6 +1,6 @@
 // The picker's window with no controller: it must open, show every control,
 // ignore all input and close normally.
-#include "window/run_picker.h"
+#include "run_picker.h"
 
 int main()
 {

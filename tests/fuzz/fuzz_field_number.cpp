@@ -3,13 +3,13 @@
 // typed text the way the picker promises: the channel is the low 32 bits
 // clamped to 0..255, the field keeps the text until it loses the focus and
 // then shows the clamped decimal.
-#include "reference_field_number.h"
 #include "recording_fake.h"
+#include "reference_field_number.h"
 
-#include "color/color_model.h"
-#include "picker/controller.h"
-#include "window/control_numbers.h"
-#include "window/picker_types.h"
+#include "color_model.h"
+#include "control_numbers.h"
+#include "controller.h"
+#include "picker_types.h"
 
 #include <cstdio>
 #include <cstdlib>

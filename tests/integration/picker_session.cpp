@@ -1,14 +1,14 @@
 #include "picker_session.h"
 
-#include "color/color_model.h"
-#include "picker/controller.h"
-#include "raster/drawing.h"
-#include "tests/support/event_names.h"
-#include "window/control_numbers.h"
-#include "window/controls.h"
-#include "window/run_picker.h"
-#include "window/run_picker_testing.h"
-#include "window/wait_for_event.h"
+#include "color_model.h"
+#include "control_numbers.h"
+#include "controller.h"
+#include "controls.h"
+#include "drawing.h"
+#include "event_names.h"
+#include "run_picker.h"
+#include "run_picker_testing.h"
+#include "wait_for_event.h"
 
 #include <QImage>
 #include <QTest>

@@ -5,7 +5,7 @@
 // window as the platform's does, and Pump() plays the loop's part, handing
 // every queued control event to the real controller.
 
-#include "window/picker_types.h"
+#include "picker_types.h"
 
 #include <QColor>
 #include <QStringList>

@@ -3,9 +3,9 @@
 // as shown, the pictures' readings, and an update after every change.
 #include "picker_session.h"
 
-#include "window/accessible/calm_updates_testing.h"
-#include "window/control_numbers.h"
-#include "window/run_picker_testing.h"
+#include "calm_updates_testing.h"
+#include "control_numbers.h"
+#include "run_picker_testing.h"
 
 #include <QAccessible>
 #include <QTest>

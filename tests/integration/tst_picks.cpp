@@ -3,12 +3,12 @@
 // state, the three fields, the swatch and the canvases' pixels come out.
 #include "picker_session.h"
 
-#include "color/color_model.h"
-#include "raster/drawing.h"
-#include "window/button_face.h"
-#include "window/control_numbers.h"
-#include "window/controls.h"
-#include "window/run_picker_testing.h"
+#include "button_face.h"
+#include "color_model.h"
+#include "control_numbers.h"
+#include "controls.h"
+#include "drawing.h"
+#include "run_picker_testing.h"
 
 #include <QApplication>
 #include <QImage>

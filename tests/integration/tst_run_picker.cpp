@@ -4,10 +4,10 @@
 // what the window shows after the previous one, then makes its own input.
 #include "picker_session.h"
 
-#include "picker/controller.h"
-#include "raster/drawing_testing.h"
-#include "window/run_picker.h"
-#include "window/run_picker_testing.h"
+#include "controller.h"
+#include "drawing_testing.h"
+#include "run_picker.h"
+#include "run_picker_testing.h"
 
 #include <QGuiApplication>
 #include <QTest>

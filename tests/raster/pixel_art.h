@@ -4,8 +4,8 @@
 // rows concatenated top to bottom. Failures print the same notation with
 // rows separated by '|', so the difference can be read off directly.
 
-#include "color/color_model.h"
-#include "raster/surface.h"
+#include "color_model.h"
+#include "surface.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
+#include "canvas_registry.h"
+#include "drawing.h"
+#include "drawing_testing.h"
 #include "pixel_art.h"
-#include "raster/canvas_registry.h"
-#include "raster/drawing.h"
-#include "raster/drawing_testing.h"
 
 #include <QTest>
 

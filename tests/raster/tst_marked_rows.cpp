@@ -1,5 +1,5 @@
-#include "raster/canvas_registry.h"
-#include "raster/drawing.h"
+#include "canvas_registry.h"
+#include "drawing.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "raster/primitives.h"
-#include "raster/surface.h"
+#include "primitives.h"
+#include "surface.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "pixel_art.h"
-#include "raster/surface_changes.h"
+#include "surface_changes.h"
 
 #include <QTest>
 

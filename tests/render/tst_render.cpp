@@ -1,12 +1,12 @@
-#include "color/color_model.h"
-#include "picker/render.h"
-#include "raster/canvas_registry.h"
-#include "raster/drawing.h"
-#include "raster/drawing_testing.h"
-#include "window/button_face.h"
-#include "window/button_face_testing.h"
-#include "window/control_numbers.h"
-#include "window/picker_types.h"
+#include "button_face.h"
+#include "button_face_testing.h"
+#include "canvas_registry.h"
+#include "color_model.h"
+#include "control_numbers.h"
+#include "drawing.h"
+#include "drawing_testing.h"
+#include "picker_types.h"
+#include "render.h"
 
 #include <QGuiApplication>
 #include <QPalette>

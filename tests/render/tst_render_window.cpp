@@ -1,13 +1,13 @@
-#include "color/color_model.h"
-#include "picker/render.h"
-#include "raster/canvas_registry.h"
-#include "raster/canvas_registry_testing.h"
-#include "raster/drawing.h"
-#include "raster/drawing_testing.h"
-#include "window/button_face_testing.h"
-#include "window/control_numbers.h"
-#include "window/picker_types.h"
-#include "window/run_picker_testing.h"
+#include "button_face_testing.h"
+#include "canvas_registry.h"
+#include "canvas_registry_testing.h"
+#include "color_model.h"
+#include "control_numbers.h"
+#include "drawing.h"
+#include "drawing_testing.h"
+#include "picker_types.h"
+#include "render.h"
+#include "run_picker_testing.h"
 
 #include <QImage>
 #include <QTest>

@@ -3,7 +3,7 @@
 // Readable names of the window layer's event codes and kinds, for test
 // output and logs.
 
-#include "window/picker_types.h"
+#include "picker_types.h"
 
 namespace palette {
 

@@ -1,9 +1,9 @@
 #include "picker_fixture.h"
 
-#include "tests/support/event_names.h"
-#include "window/run_picker.h"
-#include "window/run_picker_testing.h"
-#include "window/wait_for_event.h"
+#include "event_names.h"
+#include "run_picker.h"
+#include "run_picker_testing.h"
+#include "wait_for_event.h"
 
 #include <QTest>
 #include <QWidget>

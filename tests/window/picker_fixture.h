@@ -3,7 +3,7 @@
 // Opens the picker window with all its controls for one widget test and
 // reads the events it queues the way the loop does, through WaitForEvent.
 
-#include "window/picker_types.h"
+#include "picker_types.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "color/color_model.h"
-#include "window/button_face.h"
-#include "window/button_face_testing.h"
+#include "button_face.h"
+#include "button_face_testing.h"
+#include "color_model.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // Which input produces which control event.
 #include "picker_fixture.h"
 
-#include "window/control_numbers.h"
-#include "window/controls.h"
+#include "control_numbers.h"
+#include "controls.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
-#include "window/widgets/digit_shaping.h"
-#include "window/widgets/digit_shaping_testing.h"
-#include "window/widgets/edit_field_widget.h"
+#include "digit_shaping.h"
+#include "digit_shaping_testing.h"
+#include "edit_field_widget.h"
 
 #include <QApplication>
 #include <QFontDatabase>

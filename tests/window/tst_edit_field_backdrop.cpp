@@ -1,5 +1,5 @@
-#include "window/widgets/edit_field_widget.h"
-#include "window/widgets/frame_widget.h"
+#include "edit_field_widget.h"
+#include "frame_widget.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "window/widgets/edit_field_widget.h"
+#include "edit_field_widget.h"
 
 #include <QApplication>
 #include <QLineEdit>

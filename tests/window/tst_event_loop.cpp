@@ -1,12 +1,12 @@
 // WaitForEvent and the loop of RunPicker: order, time-outs, hooks, shutdown.
 #include "picker_fixture.h"
 
-#include "raster/drawing.h"
-#include "window/control_numbers.h"
-#include "window/controls.h"
-#include "window/run_picker.h"
-#include "window/run_picker_testing.h"
-#include "window/wait_for_event.h"
+#include "control_numbers.h"
+#include "controls.h"
+#include "drawing.h"
+#include "run_picker.h"
+#include "run_picker_testing.h"
+#include "wait_for_event.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "window/widgets/edit_field_widget.h"
-#include "window/widgets/edit_field_widget_testing.h"
+#include "edit_field_widget.h"
+#include "edit_field_widget_testing.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // never take it, and a focus that survives deactivation.
 #include "picker_fixture.h"
 
-#include "window/control_numbers.h"
+#include "control_numbers.h"
 
 #include <QApplication>
 #include <QTest>

@@ -3,9 +3,9 @@
 // the same pixels. CTest runs this at QT_SCALE_FACTOR 2 and 1.5.
 #include "picker_fixture.h"
 
-#include "color/color_model.h"
-#include "raster/drawing.h"
-#include "window/control_numbers.h"
+#include "color_model.h"
+#include "control_numbers.h"
+#include "drawing.h"
 
 #include <QImage>
 #include <QRegularExpression>

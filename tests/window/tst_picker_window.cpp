@@ -2,12 +2,12 @@
 // operations on them.
 #include "picker_fixture.h"
 
-#include "raster/canvas_registry_testing.h"
-#include "raster/drawing.h"
-#include "window/control_numbers.h"
-#include "window/control_registry.h"
-#include "window/controls.h"
-#include "window/widgets/picker_window.h"
+#include "canvas_registry_testing.h"
+#include "control_numbers.h"
+#include "control_registry.h"
+#include "controls.h"
+#include "drawing.h"
+#include "picker_window.h"
 
 #include <QGroupBox>
 #include <QLabel>

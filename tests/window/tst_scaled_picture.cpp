@@ -1,8 +1,8 @@
 // A picture drawn at a scale factor shows, on every device pixel, the
 // picture pixel that a press there picks: floor(d / ratio - offset), also
 // where the picture starts on a fractional device position.
-#include "window/widgets/device_pixels.h"
-#include "window/widgets/scaled_picture.h"
+#include "device_pixels.h"
+#include "scaled_picture.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,10 +1,10 @@
-#include "window/accessible/accessible_factory.h"
+#include "accessible_factory.h"
 
-#include "window/accessible/canvas_accessible.h"
-#include "window/accessible/label_accessible.h"
-#include "window/widgets/canvas_widget.h"
-#include "window/widgets/label_widget.h"
-#include "window/widgets/picker_window.h"
+#include "canvas_accessible.h"
+#include "canvas_widget.h"
+#include "label_accessible.h"
+#include "label_widget.h"
+#include "picker_window.h"
 
 #include <QAccessibleWidget>
 

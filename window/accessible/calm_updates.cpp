@@ -1,5 +1,5 @@
-#include "window/accessible/calm_updates.h"
-#include "window/accessible/calm_updates_testing.h"
+#include "calm_updates.h"
+#include "calm_updates_testing.h"
 
 #include <QAccessible>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "window/accessible/canvas_accessible.h"
+#include "canvas_accessible.h"
 
-#include "window/widgets/canvas_widget.h"
+#include "canvas_widget.h"
 
 namespace palette {
 

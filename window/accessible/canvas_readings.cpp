@@ -1,7 +1,7 @@
-#include "window/accessible/canvas_readings.h"
+#include "canvas_readings.h"
 
-#include "window/control_numbers.h"
-#include "window/picker_types.h"
+#include "control_numbers.h"
+#include "picker_types.h"
 
 namespace palette {
 namespace {

@@ -3,7 +3,7 @@
 // What each canvas tells a screen reader: the role its picture plays and
 // what it shows of the picker's state.
 
-#include "window/widgets/canvas_widget.h"
+#include "canvas_widget.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "window/accessible/label_accessible.h"
+#include "label_accessible.h"
 
-#include "window/widgets/label_widget.h"
+#include "label_widget.h"
 
 namespace palette {
 

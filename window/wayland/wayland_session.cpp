@@ -1,4 +1,4 @@
-#include "window/wayland/wayland_session.h"
+#include "wayland_session.h"
 
 #include <QGuiApplication>
 #include <qpa/qplatformnativeinterface.h>

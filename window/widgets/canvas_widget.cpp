@@ -1,10 +1,10 @@
-#include "window/widgets/canvas_widget.h"
+#include "canvas_widget.h"
 
-#include "raster/canvas_registry.h"
-#include "raster/surface_changes.h"
-#include "window/widgets/device_pixels.h"
-#include "window/widgets/platform_hooks.h"
-#include "window/widgets/scaled_picture.h"
+#include "canvas_registry.h"
+#include "device_pixels.h"
+#include "platform_hooks.h"
+#include "scaled_picture.h"
+#include "surface_changes.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

@@ -2,9 +2,9 @@
 
 // A canvas control: shows its Surface 1:1 and reports the mouse input over it.
 
-#include "raster/surface.h"
-#include "window/widgets/own_window.h"
-#include "window/widgets/platform_hooks.h"
+#include "own_window.h"
+#include "platform_hooks.h"
+#include "surface.h"
 
 #include <QAccessible>
 #include <QWidget>

@@ -1,5 +1,5 @@
-#include "window/widgets/digit_shaping.h"
-#include "window/widgets/digit_shaping_testing.h"
+#include "digit_shaping.h"
+#include "digit_shaping_testing.h"
 
 #include <QGlyphRun>
 #include <QHash>

@@ -3,7 +3,7 @@
 // For tests: the comparison behind the digit check, and a font's verdict set
 // in advance, for a font where the shaper changes digits.
 
-#include "window/widgets/digit_shaping.h"
+#include "digit_shaping.h"
 
 #include <QGlyphRun>
 #include <QList>

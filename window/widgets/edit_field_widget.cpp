@@ -1,8 +1,8 @@
-#include "window/widgets/edit_field_widget.h"
+#include "edit_field_widget.h"
 
-#include "window/widgets/digit_shaping.h"
-#include "window/widgets/panel_free_style.h"
-#include "window/widgets/platform_hooks.h"
+#include "digit_shaping.h"
+#include "panel_free_style.h"
+#include "platform_hooks.h"
 
 #include <QBackingStore>
 #include <QFocusEvent>

@@ -5,8 +5,8 @@
 // that a text written during a drag repaints the field alone and not the
 // frame and window behind it.
 
-#include "window/widgets/field_background.h"
-#include "window/widgets/field_pictures.h"
+#include "field_background.h"
+#include "field_pictures.h"
 
 #include <QLineEdit>
 

@@ -2,7 +2,7 @@
 
 // For tests: how many pictures of its texts an edit field keeps.
 
-#include "window/widgets/edit_field_widget.h"
+#include "edit_field_widget.h"
 
 namespace palette {
 

@@ -1,6 +1,6 @@
-#include "window/widgets/field_background.h"
+#include "field_background.h"
 
-#include "window/widgets/frame_widget.h"
+#include "frame_widget.h"
 
 #include <QLineEdit>
 #include <QPainter>

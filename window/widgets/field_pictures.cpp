@@ -1,4 +1,4 @@
-#include "window/widgets/field_pictures.h"
+#include "field_pictures.h"
 
 #include <utility>
 

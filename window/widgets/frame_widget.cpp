@@ -1,4 +1,4 @@
-#include "window/widgets/frame_widget.h"
+#include "frame_widget.h"
 
 #include <QPaintEvent>
 #include <QStyleOptionGroupBox>

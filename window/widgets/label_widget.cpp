@@ -1,6 +1,6 @@
-#include "window/widgets/label_widget.h"
+#include "label_widget.h"
 
-#include "window/widgets/pass_output.h"
+#include "pass_output.h"
 
 #include <QAccessible>
 #include <QPainter>

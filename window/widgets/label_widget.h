@@ -6,9 +6,9 @@
 // than cut off. A coloured label without text takes a native window that
 // the display server fills with the colour, where the platform lends one.
 
-#include "color/color_model.h"
-#include "window/widgets/own_window.h"
-#include "window/widgets/platform_hooks.h"
+#include "color_model.h"
+#include "own_window.h"
+#include "platform_hooks.h"
 
 #include <QLabel>
 

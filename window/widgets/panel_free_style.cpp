@@ -1,4 +1,4 @@
-#include "window/widgets/panel_free_style.h"
+#include "panel_free_style.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "window/widgets/pass_output.h"
+#include "pass_output.h"
 
-#include "window/widgets/platform_hooks.h"
+#include "platform_hooks.h"
 
 #include <QCoreApplication>
 #include <QEvent>

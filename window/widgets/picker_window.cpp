@@ -1,6 +1,6 @@
-#include "window/widgets/picker_window.h"
+#include "picker_window.h"
 
-#include "window/widgets/device_pixels.h"
+#include "device_pixels.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

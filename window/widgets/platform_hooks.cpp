@@ -1,4 +1,4 @@
-#include "window/widgets/platform_hooks.h"
+#include "platform_hooks.h"
 
 namespace palette {
 namespace {

@@ -5,9 +5,9 @@
 // kind (offscreen, and any platform without a room of its own): the widgets
 // then go through Qt alone.
 
-#include "color/color_model.h"
-#include "raster/pixel_rect.h"
-#include "raster/surface.h"
+#include "color_model.h"
+#include "pixel_rect.h"
+#include "surface.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
-#include "window/widgets/scaled_picture.h"
+#include "scaled_picture.h"
 
-#include "window/widgets/device_pixels.h"
+#include "device_pixels.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "window/x11/x11_connection.h"
+#include "x11_connection.h"
 
 #include <QGuiApplication>
 

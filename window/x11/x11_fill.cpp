@@ -1,4 +1,4 @@
-#include "window/x11/x11_fill.h"
+#include "x11_fill.h"
 
 #include <xcb/xcb.h>
 

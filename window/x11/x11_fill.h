@@ -6,8 +6,8 @@
 // repaint through the window's backing store costs a widget paint and a
 // copy of its rectangle.
 
-#include "color/color_model.h"
-#include "window/x11/x11_native_window.h"
+#include "color_model.h"
+#include "x11_native_window.h"
 
 namespace palette {
 

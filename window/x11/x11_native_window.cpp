@@ -1,6 +1,6 @@
-#include "window/x11/x11_native_window.h"
+#include "x11_native_window.h"
 
-#include "window/x11/x11_connection.h"
+#include "x11_connection.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "window/x11/x11_rows.h"
+#include "x11_rows.h"
 
-#include "window/x11/x11_connection.h"
+#include "x11_connection.h"
 
 #include <xcb/xcb.h>
 

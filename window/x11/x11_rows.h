@@ -6,9 +6,9 @@
 // top-level window's backing store costs a widget repaint, region bookkeeping
 // and a second copy of the pixels for each one.
 
-#include "raster/pixel_rect.h"
-#include "raster/surface.h"
-#include "window/x11/x11_native_window.h"
+#include "pixel_rect.h"
+#include "surface.h"
+#include "x11_native_window.h"
 
 #include <cstdint>
 #include <vector>

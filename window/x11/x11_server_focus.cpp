@@ -1,6 +1,6 @@
-#include "window/x11/x11_server_focus.h"
+#include "x11_server_focus.h"
 
-#include "window/x11/x11_connection.h"
+#include "x11_connection.h"
 
 #include <QGuiApplication>
 #include <QWindow>

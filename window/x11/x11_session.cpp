@@ -1,11 +1,11 @@
-#include "window/x11/x11_session.h"
+#include "x11_session.h"
 
-#include "window/widgets/platform_hooks.h"
-#include "window/x11/x11_connection.h"
-#include "window/x11/x11_fill.h"
-#include "window/x11/x11_native_window.h"
-#include "window/x11/x11_rows.h"
-#include "window/x11/x11_server_focus.h"
+#include "platform_hooks.h"
+#include "x11_connection.h"
+#include "x11_fill.h"
+#include "x11_native_window.h"
+#include "x11_rows.h"
+#include "x11_server_focus.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 // record of the run, the event record handed to the controller, and the
 // controller's two hooks.
 
-#include "raster/image_id.h"
+#include "image_id.h"
 
 #include <cstdint>
 

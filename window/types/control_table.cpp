@@ -1,6 +1,6 @@
-#include "window/control_table.h"
+#include "control_table.h"
 
-#include "window/control_numbers.h"
+#include "control_numbers.h"
 
 namespace palette {
 namespace {
