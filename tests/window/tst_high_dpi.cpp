@@ -179,12 +179,16 @@ void TestHighDpi::doubleClickOnTheLastDeviceColumnPressesTwice()
     const QPoint device(
         int(std::ceil((origin.x() + field->width()) * ratio)) - 1, int(std::ceil((origin.y() + 100) * ratio)));
     TakeEvents();
-    for (int press = 0; press < 2; ++press) {
-        Mouse(window, QEvent::MouseButtonPress, device, Qt::LeftButton, Qt::LeftButton, 50);
-        Mouse(window, QEvent::MouseButtonRelease, device, Qt::NoButton, Qt::LeftButton, 50);
-    }
-    const QStringList presses = TakeEvents().filter(QStringLiteral("LeftButtonDown"));
-    QCOMPARE(presses, QStringList(2, QStringLiteral("0 LeftButtonDown 256 100 1")));
+    Mouse(window, QEvent::MouseButtonPress, device, Qt::LeftButton, Qt::LeftButton, 50);
+    Mouse(window, QEvent::MouseButtonRelease, device, Qt::NoButton, Qt::LeftButton, 50);
+    Mouse(window, QEvent::MouseButtonPress, device, Qt::LeftButton, Qt::LeftButton, 50);
+    // The second press holds the mouse like the first: a move past the bar stays the field's.
+    Mouse(window, QEvent::MouseMove, device + QPoint(int(60 * ratio), 0), Qt::LeftButton, Qt::NoButton, 50);
+    Mouse(window, QEvent::MouseButtonRelease, device, Qt::NoButton, Qt::LeftButton, 50);
+    const QStringList events = TakeEvents();
+    QCOMPARE(events.filter(QStringLiteral("LeftButtonDown")), QStringList(2, QStringLiteral("0 LeftButtonDown 256 100 1")));
+    QVERIFY2(events.contains(QStringLiteral("0 MouseMove 316 100 1")), qPrintable(events.join(u',')));
+    QCOMPARE(Picked(events, LightnessBar, "MouseMove"), QPoint(-1000, -1000));
 }
 
 QTEST_MAIN(TestHighDpi)

@@ -12,25 +12,6 @@
 #include <algorithm>
 
 namespace palette {
-namespace {
-
-// The same mouse event at another window position, down to its being the
-// press that made a double-click (Qt hands the widgets only the double-click then).
-// Qt offers no public way to set that bit; the protected member of
-// QSinglePointEvent that holds it is the same in Qt 6.4 and 6.8 (checked on both).
-class MovedMouseEvent : public QMouseEvent {
-public:
-    MovedMouseEvent(const QMouseEvent& event, QPointF position)
-        : QMouseEvent(event.type(), position, event.scenePosition(), event.globalPosition(), event.button(),
-            event.buttons(), event.modifiers(), event.pointingDevice())
-    {
-        m_doubleClick = event.flags().testFlag(Qt::MouseEventCreatedDoubleClick);
-        setTimestamp(event.timestamp());
-    }
-};
-
-} // namespace
-
 PickerWindow::PickerWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
               | Qt::WindowCloseButtonHint)
@@ -69,9 +50,18 @@ void PickerWindow::Centre()
 // picture on the screen shows the pixel the pointer lies in. Handing Qt the
 // whole logical pixel that holds the pointer's device pixel keeps the two in step; the
 // window-level position, with its fraction, travels along unchanged.
+//
+// The press that completes a double-click is marked so, and Qt's widget
+// window only takes from it which child holds the mouse; the child hears of
+// it through the double-click that follows. A moved copy cannot carry the
+// mark, so the child's copy of it is held back here instead.
 bool PickerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (m_holdingBackPress && type == QEvent::MouseButtonPress && watched != windowHandle()) {
+        event->accept();
+        return true;
+    }
     if (watched != windowHandle()
         || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
             && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove))
@@ -81,9 +71,19 @@ bool PickerWindow::eventFilter(QObject* watched, QEvent* event)
     const QPointF pixel(PixelAt(DevicePixelCorner(position, devicePixelRatioF())));
     if (m_movingToPixel || pixel == position)
         return false;
-    MovedMouseEvent whole(*mouse, pixel);
+    QMouseEvent whole(type, pixel, mouse->scenePosition(), mouse->globalPosition(), mouse->button(),
+        mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+    whole.setTimestamp(mouse->timestamp());
     const QScopedValueRollback moving(m_movingToPixel, true);
+    const bool completesDoubleClick
+        = type == QEvent::MouseButtonPress && mouse->flags().testFlag(Qt::MouseEventCreatedDoubleClick);
+    const QScopedValueRollback holdingBack(m_holdingBackPress, completesDoubleClick);
+    // Qt hands the child its copy through the application's filters.
+    if (completesDoubleClick)
+        QCoreApplication::instance()->installEventFilter(this);
     QCoreApplication::sendEvent(watched, &whole);
+    if (completesDoubleClick)
+        QCoreApplication::instance()->removeEventFilter(this);
     mouse->setAccepted(whole.isAccepted());
     return true;
 }

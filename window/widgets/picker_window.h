@@ -39,6 +39,8 @@ private:
     bool m_centredWithFrame = false;
     // The filter's own event, at a whole logical pixel, passes by it.
     bool m_movingToPixel = false;
+    // A moved press that completes a double-click is on its way to a child.
+    bool m_holdingBackPress = false;
 };
 
 } // namespace palette
