@@ -1,25 +1,36 @@
 #include "platform_session.h"
 
-#include "wayland_session.h"
-#include "x11_session.h"
+#include "platform_room.h"
 
 #include <QGuiApplication>
 
 namespace palette {
 
-PlatformSession::PlatformSession()
+void PlatformSession::BeforeApplication()
 {
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String(X11Session::platformName)) {
-        m_x11 = std::make_unique<X11Session>();
-        m_displayLoss.emplace(X11Session::DisplayLost);
-    }
-    if (platform.startsWith(QLatin1String(WaylandSession::platformName))) {
-        m_wayland = std::make_unique<WaylandSession>();
-        m_displayLoss.emplace(WaylandSession::DisplayLost);
+    for (const PlatformRoom* room : PlatformRooms()) {
+        if (room->beforeApplication)
+            room->beforeApplication();
     }
 }
 
-PlatformSession::~PlatformSession() = default;
+PlatformSession::PlatformSession()
+{
+    const QString platform = QGuiApplication::platformName();
+    for (const PlatformRoom* room : PlatformRooms()) {
+        if (platform.startsWith(QLatin1String(room->platformName))) {
+            m_room = room->enter();
+            break;
+        }
+    }
+    SetCurrentPlatform(m_room.get());
+    m_displayLoss.emplace(CurrentPlatform());
+}
+
+PlatformSession::~PlatformSession()
+{
+    m_displayLoss.reset();
+    SetCurrentPlatform(nullptr);
+}
 
 } // namespace palette

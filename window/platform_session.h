@@ -1,9 +1,9 @@
 #pragma once
 
-// What the program does differently on the platform Qt runs on, for as long
-// as an instance lives. The one place that looks at the platform's name: a
-// platform with a room of its own is entered here; on any other (offscreen,
-// for one) the widgets go through Qt alone.
+// The platform Qt runs on, for as long as an instance lives. The one place
+// that picks a platform's room, by the name Qt gives the platform; where no
+// room is built in for it (offscreen, for one) the program goes through Qt
+// alone.
 
 #include "quiet_display_loss.h"
 
@@ -12,11 +12,13 @@
 
 namespace palette {
 
-class WaylandSession;
-class X11Session;
+class Platform;
 
 class PlatformSession {
 public:
+    // What every room built in must set before the application exists.
+    static void BeforeApplication();
+
     // The application must exist.
     PlatformSession();
     ~PlatformSession();
@@ -24,8 +26,7 @@ public:
     PlatformSession& operator=(const PlatformSession&) = delete;
 
 private:
-    std::unique_ptr<X11Session> m_x11;
-    std::unique_ptr<WaylandSession> m_wayland;
+    std::unique_ptr<Platform> m_room;
     // Last, so that it lets go first.
     std::optional<QuietDisplayLoss> m_displayLoss;
 };

@@ -1,5 +1,7 @@
 #include "quiet_display_loss.h"
 
+#include "platform.h"
+
 #include <QtGlobal>
 
 #include <atomic>
@@ -9,15 +11,15 @@ namespace palette {
 namespace {
 
 // Messages may come from Qt's own threads.
-std::atomic<bool (*)()> lostCheck = nullptr;
+std::atomic<const Platform*> watched = nullptr;
 QtMessageHandler next = nullptr;
 
 void EndIfDisplayLost(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    const auto lost = lostCheck.load();
+    const Platform* platform = watched.load();
     // Nothing can be shown or cleaned up on a broken connection: no exit
     // handlers, which would only meet the same broken connection.
-    if (lost && lost())
+    if (platform && platform->DisplayLost(message))
         std::_Exit(0);
     if (next)
         next(type, context, message);
@@ -25,15 +27,15 @@ void EndIfDisplayLost(QtMsgType type, const QMessageLogContext& context, const Q
 
 } // namespace
 
-QuietDisplayLoss::QuietDisplayLoss(bool (*lost)())
+QuietDisplayLoss::QuietDisplayLoss(const Platform& platform)
 {
-    lostCheck = lost;
+    watched = &platform;
     next = qInstallMessageHandler(EndIfDisplayLost);
 }
 
 QuietDisplayLoss::~QuietDisplayLoss()
 {
-    lostCheck = nullptr;
+    watched = nullptr;
     qInstallMessageHandler(next);
 }
 

@@ -5,14 +5,16 @@
 // with exit code 0 and writes nothing. Qt's platforms would warn and exit
 // with another code (Xlib would print a line of its own too); they warn
 // through Qt's message handler first, which is where an instance of this
-// class steps in. The platform's room tells whether its connection broke.
+// class steps in. The platform tells whether its connection broke.
 
 namespace palette {
 
+class Platform;
+
 class QuietDisplayLoss {
 public:
-    // `lost` may be called from Qt's own threads.
-    explicit QuietDisplayLoss(bool (*lost)());
+    // `platform` outlives the instance; it is asked from Qt's own threads too.
+    explicit QuietDisplayLoss(const Platform& platform);
     ~QuietDisplayLoss();
     QuietDisplayLoss(const QuietDisplayLoss&) = delete;
     QuietDisplayLoss& operator=(const QuietDisplayLoss&) = delete;

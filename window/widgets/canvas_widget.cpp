@@ -2,7 +2,7 @@
 
 #include "canvas_registry.h"
 #include "device_pixels.h"
-#include "platform_hooks.h"
+#include "platform.h"
 #include "scaled_picture.h"
 #include "surface_changes.h"
 
@@ -49,7 +49,7 @@ void CanvasWidget::ShowChanges()
     if (changed.IsEmpty())
         return;
     // The first pass to show takes the canvas a window of its own, where the platform lends one.
-    if (m_ownWindow.Take(*this, CurrentPlatformHooks().rowsOnOwnWindow))
+    if (m_ownWindow.Take(*this, [](QWidget& widget) { return CurrentPlatform().RowsOnOwnWindow(widget); }))
         (*m_ownWindow)(m_surface, changed);
     else
         repaint(int(changed.left), int(changed.top), int(changed.Width()), int(changed.Height()));

@@ -3,7 +3,7 @@
 // A canvas control: shows its Surface 1:1 and reports the mouse input over it.
 
 #include "own_window.h"
-#include "platform_hooks.h"
+#include "platform.h"
 #include "surface.h"
 
 #include <QAccessible>

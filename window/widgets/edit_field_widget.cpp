@@ -2,7 +2,7 @@
 
 #include "digit_shaping.h"
 #include "panel_free_style.h"
-#include "platform_hooks.h"
+#include "platform.h"
 
 #include <QBackingStore>
 #include <QFocusEvent>
@@ -34,12 +34,6 @@ void PaintFieldPanel(const QWidget& widget, QPainter& painter, const QStyleOptio
 {
     if (const auto* field = qobject_cast<const EditFieldWidget*>(&widget))
         field->PaintBackground(painter, panel);
-}
-
-bool ServerKeepsFocus()
-{
-    const auto keeps = CurrentPlatformHooks().serverKeepsFocus;
-    return keeps && keeps();
 }
 
 } // namespace
@@ -81,7 +75,7 @@ void EditFieldWidget::focusOutEvent(QFocusEvent* event)
     // After a grab such as the menu's, Qt waits only briefly for the focus to
     // come back before it deactivates the window. Under load it gives up too
     // soon; the server still has the focus here, so the user has not left.
-    if (event->reason() == Qt::ActiveWindowFocusReason && ServerKeepsFocus()) {
+    if (event->reason() == Qt::ActiveWindowFocusReason && CurrentPlatform().ServerKeepsFocus()) {
         m_awayForAMoment = true;
         return;
     }

@@ -75,7 +75,7 @@ QFont LabelWidget::FittingFont() const
 // window of its own, where the platform lends one; true while it has one.
 bool LabelWidget::TakeOwnWindow()
 {
-    return text().isEmpty() ? m_fill.Take(*this, CurrentPlatformHooks().fillOnOwnWindow) : bool(m_fill);
+    return text().isEmpty() ? m_fill.Take(*this, [](QWidget& widget) { return CurrentPlatform().FillOnOwnWindow(widget); }) : bool(m_fill);
 }
 
 void LabelWidget::ShowFill()

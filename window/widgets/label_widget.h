@@ -8,7 +8,7 @@
 
 #include "color_model.h"
 #include "own_window.h"
-#include "platform_hooks.h"
+#include "platform.h"
 
 #include <QLabel>
 

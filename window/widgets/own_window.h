@@ -1,7 +1,7 @@
 #pragma once
 
 // A widget's pixels put past Qt's backing store, on a native window of its
-// own that the platform lends (see platform_hooks.h). Asked for once, the
+// own that the platform lends (see platform.h). Asked for once, the
 // first time the widget has something to show that way; where the platform
 // lends none the widget paints through the top-level window as before.
 
@@ -14,13 +14,12 @@ namespace palette {
 template <class Output>
 class OwnWindow {
 public:
-    using Lend = Output (*)(QWidget& widget);
-
     // True while the widget's pixels go to its own window. Only the first call
-    // asks `lend`; a null one lends nothing.
-    bool Take(QWidget& widget, Lend lend)
+    // asks `lend`, which returns the output or an empty one.
+    template <class Lend>
+    bool Take(QWidget& widget, const Lend& lend)
     {
-        if (!std::exchange(m_asked, true) && lend) {
+        if (!std::exchange(m_asked, true)) {
             m_output = lend(widget);
             // Without a paint engine Qt leaves the window's pixels to us.
             if (m_output)

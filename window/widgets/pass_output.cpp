@@ -1,6 +1,6 @@
 #include "pass_output.h"
 
-#include "platform_hooks.h"
+#include "platform.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -42,8 +42,7 @@ void EndPass()
     waiting.clear(); // keeps the capacity: no allocation per pass
     // Qt posts the repaint of changed widgets: run now, it writes what the shows queued along with its own pixels.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    if (const auto write = CurrentPlatformHooks().writeQueuedOutput)
-        write();
+    CurrentPlatform().WriteQueuedOutput();
 }
 
 } // namespace palette

@@ -2,7 +2,7 @@
 
 // Output that waits for the end of a pass, the handling of one input, as a
 // repaint through Qt does: what a widget shows past Qt's backing store (see
-// platform_hooks.h) without being under the pointer, such as the swatch's
+// platform.h) without being under the pointer, such as the swatch's
 // new colour. It then goes to the display server in one write with the
 // window's own repaint, and nothing of it comes before the canvas that
 // follows the pointer.
