@@ -1,8 +1,8 @@
 """A display of its own in front of a session's X server: it passes every
-byte both ways until told to stop taking what its clients write. A client
-that writes after that meets a broken pipe at once, while the events the
-server sends still reach it: the moment a dying display catches a client
-in the middle of a write, made certain.
+byte, and every file descriptor, both ways until told to stop taking what its
+clients write. A client that writes after that meets a broken pipe at once,
+while the events the server sends still reach it: the moment a dying display
+catches a client in the middle of a write, made certain.
 
     proxy = DisplayProxy(x.display)
     app = x.start([binary], env=dict(x.env, DISPLAY=proxy.display))
@@ -59,12 +59,19 @@ class DisplayProxy:
 
     @staticmethod
     def _pump(source, target):
+        # File descriptors travel too: a client's shared-memory pictures are handed over as one.
         try:
             while True:
-                data = source.recv(65536)
+                data, fds, _, _ = socket.recv_fds(source, 65536, 16)
                 if not data:
                     return
-                target.sendall(data)
+                if fds:
+                    sent = socket.send_fds(target, [data], fds)
+                    for fd in fds:
+                        os.close(fd)
+                    data = data[sent:]
+                if data:
+                    target.sendall(data)
         except OSError:
             return
 

@@ -265,6 +265,8 @@ class EventTest(LoggedPickerTestCase):
                                          "0 OtherKind 95 85 0", "19 TextChange 0 0 0"])
         other.process.kill()
 
+    @unittest.skipUnless("window_x11" in os.environ.get("PALETTE_ROOMS", ""),
+                         "Qt alone takes another program's keyboard grab for a deactivation: only the X11 room asks the server")
     def test_keyboard_grab_elsewhere_does_not_leave_the_field(self):
         """Another program's grab takes the keyboard but not the focus; Qt
         deactivates the window once its short wait for the focus runs out,
