@@ -19,4 +19,9 @@ void RgbToHsl(std::int32_t red, std::int32_t green, std::int32_t blue,
 std::int32_t HueToChannel(float p, float q, float h);
 PackedRgb PackRgb(std::int32_t red, std::int32_t green, std::int32_t blue);
 
+// The channels of a packed colour, for the toolkit's own colour types.
+constexpr std::int32_t RedOf(PackedRgb color) { return std::int32_t(color & 0xFF); }
+constexpr std::int32_t GreenOf(PackedRgb color) { return std::int32_t((color >> 8) & 0xFF); }
+constexpr std::int32_t BlueOf(PackedRgb color) { return std::int32_t((color >> 16) & 0xFF); }
+
 } // namespace palette

@@ -5,6 +5,7 @@
 #include "control_numbers.h"
 #include "controls.h"
 #include "render.h"
+#include "rgb_fields.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,17 +13,6 @@
 namespace palette {
 
 namespace {
-
-struct RgbField {
-    std::int32_t control;
-    std::int32_t PickerState::*channel;
-};
-
-constexpr RgbField rgbFields[] = {
-    {RedEdit, &PickerState::red},
-    {GreenEdit, &PickerState::green},
-    {BlueEdit, &PickerState::blue},
-};
 
 std::int32_t* ChannelOf(std::int32_t control)
 {

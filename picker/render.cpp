@@ -3,6 +3,7 @@
 #include "button_face.h"
 #include "color_model.h"
 #include "control_numbers.h"
+#include "control_table.h"
 #include "controls.h"
 #include "drawing.h"
 #include "hue_row.h"
@@ -16,7 +17,6 @@
 namespace palette {
 namespace {
 
-constexpr std::int32_t FieldSize = 257;
 constexpr PackedRgb Black = 0;
 // The bar: a black strip whose inner columns carry one line of colour per
 // lightness, and the pointer to its right on the button face.

@@ -3,6 +3,7 @@
 #include "button_face.h"
 #include "canvas_registry.h"
 #include "control_numbers.h"
+#include "control_table.h"
 #include "drawing.h"
 #include "picker_types.h"
 #include "render.h"
@@ -10,10 +11,9 @@
 namespace palette {
 namespace {
 
-// The window's canvas sizes and the bar's offset from the field.
-constexpr int fieldSize = 257;
-constexpr int barWidth = 28;
-constexpr int barOffset = 270;
+// The bar's size and place beside the field, as in the window.
+const ControlRow& fieldRow = *FindControlRow(ColorField);
+const ControlRow& barRow = *FindControlRow(LightnessBar);
 
 // The colour the icon shows chosen: a clear blue, with the crosshair away
 // from the field's edges and the bar's pointer near its middle.
@@ -26,17 +26,12 @@ QImage Picture(const Surface& surface)
     return view.copy();
 }
 
-QColor ToQColor(PackedRgb color)
-{
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
-
 } // namespace
 
 IconPictures DrawIconPictures()
 {
-    Surface field(fieldSize, fieldSize, 0);
-    Surface bar(barWidth, fieldSize, 0);
+    Surface field(FieldSize, FieldSize, 0);
+    Surface bar(barRow.width, barRow.height, 0);
     AttachCanvas(ColorField, &field, [] {});
     AttachCanvas(LightnessBar, &bar, [] {});
 
@@ -54,9 +49,10 @@ IconPictures DrawIconPictures()
         EndDraw();
     }
     pictures.fieldColors = Picture(field).copy(1, 1, 255, 255);
-    pictures.panel = ToQColor(ButtonFaceColor());
-    pictures.barLeft = barOffset;
-    pictures.width = barOffset + barWidth;
+    const PackedRgb panel = ButtonFaceColor();
+    pictures.panel = QColor(RedOf(panel), GreenOf(panel), BlueOf(panel));
+    pictures.barLeft = barRow.x - fieldRow.x;
+    pictures.width = pictures.barLeft + barRow.width;
 
     ReleaseImage(pickerState.fieldImage);
     pickerState.fieldImage = 0;

@@ -10,6 +10,7 @@
 #include "control_numbers.h"
 #include "controller.h"
 #include "picker_types.h"
+#include "rgb_fields.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,16 +21,7 @@ using fake::recorder;
 
 namespace {
 
-struct Field {
-    std::int32_t control;
-    std::int32_t PickerState::*channel;
-};
-
-constexpr Field fields[] = {
-    {RedEdit, &PickerState::red},
-    {GreenEdit, &PickerState::green},
-    {BlueEdit, &PickerState::blue},
-};
+constexpr auto& fields = rgbFields;
 
 // Texts and channels that no input can produce by accident in the other fields.
 const std::string otherTexts[] = {"11", "22", "33"};
@@ -77,17 +69,17 @@ void CheckParse(std::string_view text, std::int64_t number)
 void CheckReadBack(std::string_view text, std::int64_t number)
 {
     StartState();
-    for (const Field& field : fields)
+    for (const RgbField& field : fields)
         recorder.texts[field.control] = std::string(text);
     ReadRgbFields();
     const std::int32_t expected = reference::LowWordSigned(number);
-    for (const Field& field : fields)
+    for (const RgbField& field : fields)
         Expect(pickerState.*field.channel == expected, "a channel read back is not the low 32 bits", text);
 }
 
 void CheckTyped(std::string_view text, std::int64_t number, int index)
 {
-    const Field& typed = fields[index];
+    const RgbField& typed = fields[index];
     StartState();
     recorder.texts[typed.control] = std::string(text);
 

@@ -11,8 +11,8 @@ using enum ControlKind;
 // PaletteBox, two rows of eight.
 constexpr ControlRow controlTable[] = {
     // number                 kind          x    y    w    h    text             name
-    {ColorField,              Canvas,       5,   15,  257, 257, "",              "Hue and saturation"},
-    {LightnessBar,            Canvas,       275, 15,  28,  257, "",              "Lightness"},
+    {ColorField,              Canvas,       5,   15,  FieldSize, FieldSize, "", "Hue and saturation"},
+    {LightnessBar,            Canvas,       275, 15,  28,  FieldSize, "",        "Lightness"},
     {NewSwatch,               Label,        415, 60,  70,  35,  "",              "new Color"},
     {PreviewFrame,            Frame,        320, 9,   175, 95,  "Preview"},
     {CurrentSwatch,           Canvas,       415, 25,  70,  35,  "",              "current Color"},
@@ -63,6 +63,15 @@ constexpr ControlRow controlTable[] = {
 std::span<const ControlRow> PickerControls()
 {
     return controlTable;
+}
+
+const ControlRow* FindControlRow(std::int32_t number)
+{
+    for (const ControlRow& row : controlTable) {
+        if (row.number == number)
+            return &row;
+    }
+    return nullptr;
 }
 
 } // namespace palette

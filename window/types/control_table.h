@@ -37,6 +37,12 @@ struct ControlRow {
     const char* name = "";
 };
 
+// The colour field's side and the lightness bar's height, in pixels: one
+// row or column per value from 0 to 255, and one more.
+inline constexpr std::int32_t FieldSize = 257;
+
 std::span<const ControlRow> PickerControls();
+// The row of a control; null for a number the table does not hold.
+const ControlRow* FindControlRow(std::int32_t number);
 
 } // namespace palette

@@ -164,19 +164,14 @@ void CanvasWidget::wheelEvent(QWheelEvent* event)
 // lies in. An event sent to the canvas itself carries its own position as
 // the window's, so the window's counts only when it lies within a pixel of
 // the one delivered; the corner can be a whole pixel from the rounded one.
-QPointF CanvasWidget::ExactPosition(const QSinglePointEvent& event) const
-{
-    const QPointF origin(mapTo(window(), QPoint()));
-    const QPointF exact = event.scenePosition() - origin;
-    const QPointF delivered = event.position();
-    const bool near = std::abs(exact.x() - delivered.x()) < 1 && std::abs(exact.y() - delivered.y()) < 1;
-    return near ? DevicePixelCorner(event.scenePosition(), devicePixelRatioF()) - origin : delivered;
-}
-
 // The one place where a pointer position becomes a canvas pixel.
 QPoint CanvasWidget::Pixel(const QSinglePointEvent& event) const
 {
-    return PixelAt(ExactPosition(event));
+    const QPoint origin = mapTo(window(), QPoint());
+    const QPointF exact = event.scenePosition() - QPointF(origin);
+    const QPointF delivered = event.position();
+    const bool near = std::abs(exact.x() - delivered.x()) < 1 && std::abs(exact.y() - delivered.y()) < 1;
+    return near ? WindowPixelAt(event.scenePosition(), devicePixelRatioF()) - origin : PixelAt(delivered);
 }
 
 void CanvasWidget::Report(Input input, QPoint pixel, Qt::MouseButtons buttons)

@@ -61,7 +61,6 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    QPointF ExactPosition(const QSinglePointEvent& event) const;
     QPoint Pixel(const QSinglePointEvent& event) const;
     void Report(Input input, QPoint pixel, Qt::MouseButtons buttons);
     void ShowChanges();

@@ -35,6 +35,13 @@ inline QPointF DevicePixelCorner(QPointF logical, qreal ratio)
     return {DevicePixelAt(logical.x(), ratio) / ratio, DevicePixelAt(logical.y(), ratio) / ratio};
 }
 
+// The whole logical pixel that holds the device pixel a window position lies
+// in: where Qt is to look for the widget under the pointer.
+inline QPoint WindowPixelAt(QPointF logical, qreal ratio)
+{
+    return PixelAt(DevicePixelCorner(logical, ratio));
+}
+
 // The picture pixel, along one axis, that device pixel `device` of the window shows.
 inline int PicturePixelAt(int device, qreal ratio, int offset)
 {

@@ -35,7 +35,7 @@ void LabelWidget::SetText(const QString& text)
 
 void LabelWidget::SetBackColor(PackedRgb color)
 {
-    const QColor back(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+    const QColor back(RedOf(color), GreenOf(color), BlueOf(color));
     if (back == m_backColor)
         return;
     m_backColor = back;

@@ -68,7 +68,7 @@ bool PickerWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPointF position = mouse->position();
-    const QPointF pixel(PixelAt(DevicePixelCorner(position, devicePixelRatioF())));
+    const QPointF pixel(WindowPixelAt(position, devicePixelRatioF()));
     if (m_movingToPixel || pixel == position)
         return false;
     QMouseEvent whole(type, pixel, mouse->scenePosition(), mouse->globalPosition(), mouse->button(),
