@@ -93,8 +93,8 @@ int RunPicker(InitHook init, EventHook handle)
     std::unique_ptr<QApplication> application;
     quiet.SetExitOnFatal(true);
     PlatformSession::BeforeApplication();
-    // Docks and task bars match the window with its menu entry by these
-    // names: the desktop file's on Wayland, the window class on X11.
+    // Docks and task bars match the window with its menu entry by one of
+    // these names, the desktop file's or the window class, as the desktop asks.
     QGuiApplication::setDesktopFileName(QStringLiteral(PALETTE_APP_ID));
     QCoreApplication::setApplicationName(QStringLiteral(PALETTE_APP_ID));
     // Tests and benchmarks run the whole loop inside an application of their own.

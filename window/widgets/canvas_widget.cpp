@@ -158,8 +158,8 @@ void CanvasWidget::wheelEvent(QWheelEvent* event)
 
 // Qt hands a child widget the window's pointer position rounded to a whole
 // logical pixel. At a scale factor of 2 or 1.5 one logical pixel spans
-// several device pixels, each showing its own picture pixel, and on Wayland
-// the position has a fraction at any scale: the window-level position, which
+// several device pixels, each showing its own picture pixel, and where the
+// platform reports positions in fractions they have one at any scale: the window-level position, which
 // keeps it, tells them apart, taken to the corner of the device pixel it
 // lies in. An event sent to the canvas itself carries its own position as
 // the window's, so the window's counts only when it lies within a pixel of

@@ -14,8 +14,8 @@
 namespace palette {
 
 // The device pixel of the window that a window position (in logical pixels)
-// lies in. Positions arrive as whole device pixels divided by the ratio (X11)
-// or in 256ths of a logical pixel at a ratio in 120ths (Wayland), never
+// lies in. Positions arrive as whole device pixels divided by the ratio, or
+// in 256ths of a logical pixel at a ratio in 120ths, as platforms report them, never
 // closer than 1/30720 to a device pixel's edge: a margin well below that
 // absorbs the rounding of the division that made them.
 inline int DevicePixelAt(qreal logical, qreal ratio)
