@@ -160,17 +160,17 @@ void CanvasWidget::wheelEvent(QWheelEvent* event)
 // logical pixel. At a scale factor of 2 or 1.5 one logical pixel spans
 // several device pixels, each showing its own picture pixel, and on Wayland
 // the position has a fraction at any scale: the window-level position, which
-// keeps it, tells them apart, taken to the corner of the device pixel it
-// lies in. An event sent to the canvas itself carries its own position as
+// keeps it, tells them apart, taken to the logical pixel that its device
+// pixel shows. An event sent to the canvas itself carries its own position as
 // the window's, so the window's counts only when it lies within a pixel of
-// the one delivered; the corner can be a whole pixel from the rounded one.
+// the one delivered; the pixel shown can be a whole pixel from the rounded one.
 QPointF CanvasWidget::ExactPosition(const QSinglePointEvent& event) const
 {
     const QPointF origin(mapTo(window(), QPoint()));
     const QPointF exact = event.scenePosition() - origin;
     const QPointF delivered = event.position();
     const bool near = std::abs(exact.x() - delivered.x()) < 1 && std::abs(exact.y() - delivered.y()) < 1;
-    return near ? DevicePixelCorner(event.scenePosition(), devicePixelRatioF()) - origin : delivered;
+    return near ? QPointF(PixelShownAt(event.scenePosition(), devicePixelRatioF())) - origin : delivered;
 }
 
 // The one place where a pointer position becomes a canvas pixel.
