@@ -131,7 +131,7 @@ class WaylandWindowTest(WaylandTestCase):
         # The canvases and the swatch draw into the window's own surface: no native child windows.
         self.assertNotRegex(requests, r"-> wl_subcompositor[@#]\d+\.get_subsurface")
 
-    def test_close_through_the_compositor_after_input(self):
+    def test_close_through_the_compositor_after_input_and_selections(self):
         self.open()
         self.w.click(*self.at(FIELD[0] + 100, FIELD[1] + 100))
         picked = hsl_to_rgb(100, 127, 155)
@@ -143,6 +143,11 @@ class WaylandWindowTest(WaylandTestCase):
         self.w.type("12")
         # The typed red goes into the colour model, which the swatch shows.
         self.swatch_shows(hsl_to_rgb(*rgb_to_hsl(12, green, blue)))
+        # Text selected with the keyboard and with the mouse becomes the
+        # primary selection, which Qt offers the compositor: the leak check
+        # at exit covers what that leaves behind.
+        self.w.key("shift+Home")
+        self.w.drag([self.at(386, 137), self.at(352, 137)])
         self.w.close_window(APP_ID)
         self.assert_closes_cleanly()
 
