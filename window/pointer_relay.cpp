@@ -59,7 +59,7 @@ private:
     // The widget Qt sends input at this window position to: the window's own background where no child is.
     static QWidget* WidgetAt(QWidget* window, QPointF scene)
     {
-        QWidget* child = window->childAt(WindowPixelAt(scene, window->devicePixelRatioF()));
+        QWidget* child = window->childAt(PixelShownAt(scene, window->devicePixelRatioF()));
         return child ? child : window;
     }
 

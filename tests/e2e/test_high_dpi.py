@@ -1,7 +1,8 @@
-"""The picker at a scale factor of 2 and of 1.5 on a real X server: every
+"""The picker at scale factors from 1.25 to 2 on a real X server: every
 device pixel shows a picture pixel by the nearest-neighbour rule, device pixel
-d of the client showing picture pixel floor(d / scale - offset), and a press
-on it picks that pixel.
+d of the client showing the logical pixel whose edges, each on the nearest
+device edge as Qt puts a control's, enclose it, and a press on it picks that
+pixel; beside a canvas the window's background shows.
 
 Presses go to single device pixels with xdotool. The window with the
 event-printing controller tells which picture pixel each press picked; the
@@ -16,9 +17,17 @@ from test_picker import BAR, FIELD, SWATCH, bar_picture, field_picture
 from test_window import EVENT_LOG, PALETTE, LoggedPickerTestCase
 
 
+def edge(logical, scale):
+    """The device edge that Qt puts a logical pixel's edge on: the nearest, a half going up."""
+    return math.floor(logical * scale + 0.5)
+
+
 def shown(device, scale, offset):
     """The picture pixel that device pixel `device` of the client shows."""
-    return math.floor(device / scale - offset)
+    pixel = math.floor(device / scale) - 1
+    while edge(pixel + 1, scale) <= device:
+        pixel += 1
+    return pixel - offset
 
 
 def scaled(picture, canvas, scale):
@@ -34,6 +43,14 @@ def scaled(picture, canvas, scale):
         v = shown(row, scale, y)
         lines.append(b"".join(picture[3 * (v * width + shown(c, scale, x)):][:3] for c in columns))
     return columns[0], rows[0], len(columns), b"".join(lines)
+
+
+def beside(canvas, scale):
+    """The device pixels of the client next to a canvas's, all round it."""
+    x, y, width, height = canvas
+    left, right, top, bottom = edge(x, scale) - 1, edge(x + width, scale), edge(y, scale) - 1, edge(y + height, scale)
+    return ([(column, row) for column in range(left, right + 1) for row in (top, bottom)]
+            + [(column, row) for column in (left, right) for row in range(top + 1, bottom)])
 
 
 class ScaledPickerTest(LoggedPickerTestCase):
@@ -71,6 +88,11 @@ class ScaledPickerTest(LoggedPickerTestCase):
             first = next(i for i in range(0, len(expected), 3) if actual[i:i + 3] != expected[i:i + 3]) // 3
             self.fail(f"{name}: device pixel ({left + first % width}, {top + first // width}) of the client is "
                       f"{tuple(actual[3 * first:3 * first + 3])}, expected {tuple(expected[3 * first:3 * first + 3])}")
+
+    def assert_background_beside(self, shot, canvas, face, name):
+        wrong = [(column, row) for column, row in beside(canvas, self.SCALE)
+                 if shot.pixel(self.window.client_x + column, self.window.client_y + row) != face]
+        self.assertEqual(wrong, [], f"device pixels of the client beside the {name} that show no background")
 
     def test_every_device_pixel_picks_the_pixel_it_shows(self):
         self.open_scaled(EVENT_LOG)
@@ -115,6 +137,8 @@ class ScaledPickerTest(LoggedPickerTestCase):
         shot = self.swatch_shows(hsl_to_rgb(0, 127, 0))
         face = shot.pixel(self.window.client_x + 1, self.window.client_y + 1)
         self.assert_picture(shot, field_picture(0, 0), FIELD, "field at start")
+        self.assert_background_beside(shot, FIELD, face, "field")
+        self.assert_background_beside(shot, BAR, face, "bar")
         # The second device column and row of logical field pixel (40, 30), and of bar row 55.
         column = math.ceil((FIELD[0] + 40) * self.SCALE) + 1
         row = math.ceil((FIELD[1] + 30) * self.SCALE) + 1
@@ -135,6 +159,15 @@ class ScaleTwoTest(ScaledPickerTest):
 
 class ScaleOneAndAHalfTest(ScaledPickerTest):
     SCALE = 1.5
+
+
+# Controls' edges a quarter and three quarters into a device pixel.
+class ScaleOneAndThreeQuartersTest(ScaledPickerTest):
+    SCALE = 1.75
+
+
+class ScaleOneAndAQuarterTest(ScaledPickerTest):
+    SCALE = 1.25
 
 
 del ScaledPickerTest

@@ -14,7 +14,7 @@ import subprocess
 import unittest
 
 from hsl_oracle import hsl_to_rgb, rgb_to_hsl
-from test_high_dpi import scaled, shown
+from test_high_dpi import beside, scaled, shown
 from test_picker import BAR, FIELD, SWATCH, bar_picture, field_picture
 from test_window import EVENT_LOG, PALETTE
 from wsession import WaylandSession
@@ -39,7 +39,7 @@ class WaylandTestCase(unittest.TestCase):
     maxDiff = None
     SCALE = 1
     # An output a whole number of logical pixels across at every scale used.
-    OUTPUT = (1200, 960)
+    OUTPUT = (1260, 1050)
 
     def open(self, binary=PALETTE, env=None):
         """A fresh compositor with `binary` started in it, `env` added to its environment."""
@@ -50,14 +50,14 @@ class WaylandTestCase(unittest.TestCase):
         self.app = self.w.start([binary], env=dict(self.w.env, **env) if env else None)
         self.w.wait_for_window(APP_ID, self.app)
         # sway centres the window, on half a logical pixel maybe. Put its
-        # client's corner on even logical pixels, so that at 1.5 too every
-        # device pixel of the client lies wholly in it (sway answers a
-        # command once it has carried it out).
+        # client's corner on logical pixels a multiple of 4, so that at 1.5
+        # and 1.75 too every device pixel of the client lies wholly in it
+        # (sway answers a command once it has carried it out).
         self.w.move_window(APP_ID, 100, 60)
         moved = self.w.find_window(APP_ID)
-        self.w.move_window(APP_ID, 100 + moved.logical_x % 2, 60 + moved.logical_y % 2)
+        self.w.move_window(APP_ID, 100 + -moved.logical_x % 4, 60 + -moved.logical_y % 4)
         self.window = self.w.find_window(APP_ID)
-        self.assertEqual((self.window.logical_x % 2, self.window.logical_y % 2), (0, 0))
+        self.assertEqual((self.window.logical_x % 4, self.window.logical_y % 4), (0, 0))
         # Between the lightness bar and the buttons, below the bar: background only.
         self.w.rest_pointer(*self.at(290, 300))
         return self.window
@@ -85,13 +85,21 @@ class WaylandTestCase(unittest.TestCase):
         return (f"{name}: device pixel ({left + first % width}, {top + first // width}) of the client is "
                 f"{tuple(actual[3 * first:3 * first + 3])}, expected {tuple(expected[3 * first:3 * first + 3])}")
 
+    def background_mismatch(self, shot, canvas, name):
+        """The device pixels next to a canvas's that do not show the window's background; None where all do."""
+        wrong = [(x, y) for x, y in beside(canvas, self.SCALE)
+                 if shot.pixel(self.window.client_x + x, self.window.client_y + y) != self.face]
+        return f"{name}: device pixels of the client beside it that show no background: {wrong}" if wrong else None
+
     def assert_pictures(self, pictures):
-        """Waits until every (picture, canvas, name) shows; a change may reach the screen in more than one frame."""
+        """Waits until every (picture, canvas, name) shows, with the window's background `self.face` beside
+        it; a change may reach the screen in more than one frame."""
         seen = []
 
         def all_shown():
             shot = self.w.screenshot()
             seen[:] = [m for m in (self.picture_mismatch(shot, *p) for p in pictures) if m]
+            seen.extend(m for m in (self.background_mismatch(shot, canvas, name) for _, canvas, name in pictures) if m)
             return not seen
         self.w.poll(all_shown, lambda: "; ".join(seen), interval=0.05)
 
@@ -123,7 +131,7 @@ class WaylandWindowTest(WaylandTestCase):
         # The canvases and the swatch draw into the window's own surface: no native child windows.
         self.assertNotRegex(requests, r"-> wl_subcompositor[@#]\d+\.get_subsurface")
 
-    def test_close_through_the_compositor_after_input(self):
+    def test_close_through_the_compositor_after_input_and_selections(self):
         self.open()
         self.w.click(*self.at(FIELD[0] + 100, FIELD[1] + 100))
         picked = hsl_to_rgb(100, 127, 155)
@@ -135,6 +143,11 @@ class WaylandWindowTest(WaylandTestCase):
         self.w.type("12")
         # The typed red goes into the colour model, which the swatch shows.
         self.swatch_shows(hsl_to_rgb(*rgb_to_hsl(12, green, blue)))
+        # Text selected with the keyboard and with the mouse becomes the
+        # primary selection, which Qt offers the compositor: the leak check
+        # at exit covers what that leaves behind.
+        self.w.key("shift+Home")
+        self.w.drag([self.at(386, 137), self.at(352, 137)])
         self.w.close_window(APP_ID)
         self.assert_closes_cleanly()
 
@@ -175,7 +188,7 @@ class PickerViewsTest(WaylandTestCase):
 
     def assert_views(self, hue, lightness, saturation):
         self.swatch_shows(hsl_to_rgb(hue, lightness, saturation))
-        if self.SCALE == 1.5 and not FRACTIONAL:
+        if self.SCALE % 1 and not FRACTIONAL:
             return
         self.assert_pictures([(field_picture(hue, saturation), FIELD, "field"),
                               (bar_picture(hue, lightness, saturation, self.face), BAR, "bar")])
@@ -245,7 +258,7 @@ class PickerViewsTest(WaylandTestCase):
     def pixel_span(self, origin, pixel, size):
         """The device pixels of a logical pixel of a canvas and one more on each side,
         where the picture is shown pixel for pixel; else only the pixel's middle one."""
-        if self.SCALE == 1.5 and not FRACTIONAL:
+        if self.SCALE % 1 and not FRACTIONAL:
             return [math.floor((origin + pixel + 0.5) * self.SCALE)]
         first = math.floor((origin + pixel) * self.SCALE) - 1
         last = math.ceil((origin + pixel + 1) * self.SCALE)
@@ -265,6 +278,12 @@ class PickerScaleOneAndAHalfTest(PickerViewsTest):
     drawn at 2: only the swatch's flat colour and the picks at the middle of
     each logical pixel are checked then, not the pictures pixel for pixel."""
     SCALE = 1.5
+
+
+class PickerScaleOneAndThreeQuartersTest(PickerViewsTest):
+    """Controls' edges a quarter and three quarters into a device pixel; as
+    at 1.5 without the fractional-scale protocol."""
+    SCALE = 1.75
 
 
 del PickerViewsTest

@@ -1,6 +1,6 @@
 // Picks at a scale factor: a press on any device pixel of a canvas picks the
 // picture pixel shown on it, and a drag past the edges goes on counting in
-// the same pixels. CTest runs this at QT_SCALE_FACTOR 2 and 1.5.
+// the same pixels. CTest runs this at QT_SCALE_FACTOR 1.25, 1.5, 1.75 and 2.
 #include "picker_fixture.h"
 
 #include "color_model.h"
@@ -63,6 +63,16 @@ QPoint Picked(const QStringList& events, std::int32_t canvas, const char* kind)
     return {-1000, -1000};
 }
 
+// The logical pixel of the window that device pixel `device` shows: Qt puts
+// the edges of logical pixels on the nearest device edges, a half going up.
+int LogicalPixelOf(int device, qreal ratio)
+{
+    int pixel = -1000;
+    while (qRound((pixel + 1) * ratio) <= device)
+        ++pixel;
+    return pixel;
+}
+
 // The device pixels of a logical pixel of the window, and one more on every side.
 QRect DeviceSpan(QPoint logical, qreal ratio)
 {
@@ -103,6 +113,7 @@ void TestHighDpi::pressPicksThePixelShown_data()
     QTest::newRow("field at hue 40, saturation 225") << std::int32_t(ColorField) << QPoint(40, 30);
     QTest::newRow("field inside") << std::int32_t(ColorField) << QPoint(161, 97);
     QTest::newRow("field bottom-right corner") << std::int32_t(ColorField) << QPoint(256, 256);
+    QTest::newRow("bar top-left corner") << std::int32_t(LightnessBar) << QPoint(0, 0);
     QTest::newRow("bar top") << std::int32_t(LightnessBar) << QPoint(10, 0);
     QTest::newRow("bar middle") << std::int32_t(LightnessBar) << QPoint(9, 128);
     QTest::newRow("bar bottom-right corner") << std::int32_t(LightnessBar) << QPoint(27, 256);
@@ -119,6 +130,7 @@ void TestHighDpi::pressPicksThePixelShown()
     QWindow* window = picker.Window()->windowHandle();
     const qreal ratio = window->devicePixelRatio();
     const QImage shown = picker.Window()->grab().toImage();
+    const QRgb face = shown.pixel(0, 0);
     const QPoint origin = control->mapTo(picker.Window(), QPoint());
     TakeEvents();
 
@@ -130,10 +142,10 @@ void TestHighDpi::pressPicksThePixelShown()
             Mouse(window, QEvent::MouseButtonPress, device, Qt::LeftButton, Qt::LeftButton);
             Mouse(window, QEvent::MouseButtonRelease, device, Qt::NoButton, Qt::LeftButton);
             const QPoint picked = Picked(TakeEvents(), canvas, "LeftButtonDown");
-            // Beside the canvas the window's background shows, whose grey reads as no pixel of it.
-            const QPoint drawn = CoordinatesShown(shown.pixel(device));
-            const bool shows = control->rect().contains(drawn);
-            const QPoint expected = shows ? drawn : QPoint(-1000, -1000);
+            // Beside the canvas the window's background shows, in a grey that no coordinates make;
+            // anything else there is a pixel of the canvas, or left unpainted.
+            const bool shows = shown.pixel(device) != face;
+            const QPoint expected = shows ? CoordinatesShown(shown.pixel(device)) : QPoint(-1000, -1000);
             if (picked != expected) {
                 qWarning("device pixel (%d, %d)", x, y);
                 QCOMPARE(picked, expected);
@@ -159,8 +171,7 @@ void TestHighDpi::dragPastTheEdgesCountsInPicturePixels()
         for (int y = span.top(); y <= span.bottom(); ++y) {
             for (int x = span.left(); x <= span.right(); ++x) {
                 Mouse(window, QEvent::MouseMove, {x, y}, Qt::LeftButton, Qt::NoButton);
-                const QPointF logical = QPointF(x, y) / ratio - QPointF(origin);
-                const QPoint expected(int(std::floor(logical.x())), int(std::floor(logical.y())));
+                const QPoint expected = QPoint(LogicalPixelOf(x, ratio), LogicalPixelOf(y, ratio)) - origin;
                 QCOMPARE(Picked(TakeEvents(), ColorField, "MouseMove"), expected);
             }
         }

@@ -159,11 +159,12 @@ void CanvasWidget::wheelEvent(QWheelEvent* event)
 // Qt hands a child widget the window's pointer position rounded to a whole
 // logical pixel. At a scale factor of 2 or 1.5 one logical pixel spans
 // several device pixels, each showing its own picture pixel, and where the
-// platform reports positions in fractions they have one at any scale: the window-level position, which
-// keeps it, tells them apart, taken to the corner of the device pixel it
-// lies in. An event sent to the canvas itself carries its own position as
-// the window's, so the window's counts only when it lies within a pixel of
-// the one delivered; the corner can be a whole pixel from the rounded one.
+// platform reports positions in fractions they have one at any scale: the
+// window-level position, which keeps it, tells them apart, taken to the
+// logical pixel that its device pixel shows. An event sent to the canvas
+// itself carries its own position as the window's, so the window's counts
+// only when it lies within a pixel of the one delivered; the pixel shown can
+// be a whole pixel from the rounded one.
 // The one place where a pointer position becomes a canvas pixel.
 QPoint CanvasWidget::Pixel(const QSinglePointEvent& event) const
 {
@@ -171,7 +172,7 @@ QPoint CanvasWidget::Pixel(const QSinglePointEvent& event) const
     const QPointF exact = event.scenePosition() - QPointF(origin);
     const QPointF delivered = event.position();
     const bool near = std::abs(exact.x() - delivered.x()) < 1 && std::abs(exact.y() - delivered.y()) < 1;
-    return near ? WindowPixelAt(event.scenePosition(), devicePixelRatioF()) - origin : PixelAt(delivered);
+    return near ? PixelShownAt(event.scenePosition(), devicePixelRatioF()) - origin : PixelAt(delivered);
 }
 
 void CanvasWidget::Report(Input input, QPoint pixel, Qt::MouseButtons buttons)

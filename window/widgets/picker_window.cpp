@@ -47,8 +47,8 @@ void PickerWindow::Centre()
 // whole logical pixel. At a scale factor of 2 or 1.5 that is the neighbour
 // for up to half the device pixels along a control's right and bottom edges
 // (and a control for as many beyond its left and top ones), while the
-// picture on the screen shows the pixel the pointer lies in. Handing Qt the
-// whole logical pixel that holds the pointer's device pixel keeps the two in step; the
+// screen shows one logical pixel on each device pixel (device_pixels.h). Handing Qt the
+// whole logical pixel that the pointer's device pixel shows keeps the two in step; the
 // window-level position, with its fraction, travels along unchanged.
 //
 // The press that completes a double-click is marked so, and Qt's widget
@@ -68,7 +68,7 @@ bool PickerWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPointF position = mouse->position();
-    const QPointF pixel(WindowPixelAt(position, devicePixelRatioF()));
+    const QPointF pixel(PixelShownAt(position, devicePixelRatioF()));
     if (m_movingToPixel || pixel == position)
         return false;
     QMouseEvent whole(type, pixel, mouse->scenePosition(), mouse->globalPosition(), mouse->button(),
