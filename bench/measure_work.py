@@ -271,7 +271,7 @@ def settle(desktop, program, process, moves):
 
 def callgrind_parts(path):
     """Total instructions and the calls of each function in one callgrind dump."""
-    names, calls, total, callee = {}, {}, 0, None
+    names, calls, total, callee = {}, {}, None, None
     with open(path, encoding="utf-8", errors="replace") as f:
         for line in f:
             m = re.match(r"(c?)fn=\((\d+)\)(?: (.*))?", line)
@@ -305,7 +305,7 @@ class Callgrind:
 
         def written():
             # The totals line comes last.
-            return os.path.exists(dump) and callgrind_parts(dump)[0] > 0
+            return os.path.exists(dump) and callgrind_parts(dump)[0] is not None
         poll(written, f"callgrind's dump {dump}", timeout=60)
         return callgrind_parts(dump)
 

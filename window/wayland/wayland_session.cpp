@@ -1,5 +1,7 @@
 #include "window/wayland/wayland_session.h"
 
+#include "window/widgets/platform_hooks.h"
+
 #include <QGuiApplication>
 #include <qpa/qplatformnativeinterface.h>
 
@@ -21,10 +23,16 @@ WaylandSession::WaylandSession()
     // Qt 6.4 hands out its Wayland connection only through its platform interface.
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     watched = native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+    // A commit shows nothing before the compositor's next frame, and each one costs a copy of the
+    // window in Qt and a pass in the compositor: what one event draws goes out in one.
+    PlatformHooks hooks;
+    hooks.oneShowPerPass = true;
+    SetPlatformHooks(hooks);
 }
 
 WaylandSession::~WaylandSession()
 {
+    SetPlatformHooks({});
     watched = nullptr;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // What the program does differently on Wayland, for as long as an instance
-// lives: whether the compositor went away. Entered only where Qt
-// runs on its wayland platform (platform_session.cpp).
+// lives: whether the compositor went away, and one surface commit for all
+// that one event draws. Entered only where Qt runs on its wayland platform
+// (platform_session.cpp).
 
 namespace palette {
 

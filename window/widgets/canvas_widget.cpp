@@ -3,6 +3,7 @@
 #include "raster/canvas_registry.h"
 #include "raster/surface_changes.h"
 #include "window/widgets/device_pixels.h"
+#include "window/widgets/pass_output.h"
 #include "window/widgets/platform_hooks.h"
 #include "window/widgets/scaled_picture.h"
 
@@ -42,17 +43,25 @@ CanvasWidget::~CanvasWidget()
     DetachCanvas(m_number);
 }
 
-// A finished pass is on the screen before this returns; only the changed part travels.
+// A finished pass is on the screen before this returns, or where the platform
+// shows once per pass, with the rest of the window when the pass ends; only
+// the changed part travels.
 void CanvasWidget::ShowChanges()
 {
     const PixelRect changed = TakeChanges(m_surface, m_shown, m_surface.TakeMarkedRows());
     if (changed.IsEmpty())
         return;
+    const PlatformHooks& hooks = CurrentPlatformHooks();
+    const QRect rect(int(changed.left), int(changed.top), int(changed.Width()), int(changed.Height()));
     // The first pass to show takes the canvas a window of its own, where the platform lends one.
-    if (m_ownWindow.Take(*this, CurrentPlatformHooks().rowsOnOwnWindow))
+    if (m_ownWindow.Take(*this, hooks.rowsOnOwnWindow)) {
         (*m_ownWindow)(m_surface, changed);
-    else
-        repaint(int(changed.left), int(changed.top), int(changed.Width()), int(changed.Height()));
+    } else if (hooks.oneShowPerPass) {
+        update(rect);
+        RepaintAtPassEnd();
+    } else {
+        repaint(rect);
+    }
 }
 
 QPaintEngine* CanvasWidget::paintEngine() const

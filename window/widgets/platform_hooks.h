@@ -30,6 +30,10 @@ struct PlatformHooks {
     bool (*serverKeepsFocus)() = nullptr;
     // Writes what the outputs above have queued on the display connection.
     void (*writeQueuedOutput)() = nullptr;
+    // True where nothing reaches the screen before the display server's next
+    // frame, whatever is sent between frames: a canvas then leaves its finished
+    // drawing to the end of the pass, which puts the window out once.
+    bool oneShowPerPass = false;
 };
 
 void SetPlatformHooks(const PlatformHooks& hooks);
