@@ -288,7 +288,6 @@ def callgrind_parts(path):
 
 
 class Callgrind:
-    tool = "instructions"
 
     def __init__(self, tmp):
         self.out = os.path.join(tmp, "callgrind.out")
@@ -329,7 +328,6 @@ class Callgrind:
 
 
 class Strace:
-    tool = "system calls"
 
     def __init__(self, tmp):
         self.out = os.path.join(tmp, "strace.out")
@@ -378,20 +376,18 @@ class Strace:
 
 
 class Target:
-    """The program under a tool: its own process id (strace's child; valgrind runs it in its own) and its output."""
+    """The program under a tool: its own process id (strace's child; valgrind runs it in
+    its own process) and its output."""
 
-    def __init__(self, process):
+    def __init__(self, process, traced=None):
         self.stdout = process.stdout
         self.pid = process.pid
-        if os.path.basename(process.args[0]) == "strace":
-            program = os.path.basename(process.args[-1] if "-o" not in process.args else
-                                       process.args[process.args.index("-o") + 2])
-
+        if traced:
             def child():
                 with open(f"/proc/{process.pid}/task/{process.pid}/children") as f:
                     for pid in f.read().split():
                         with open(f"/proc/{pid}/cmdline", "rb") as command:
-                            if os.path.basename(command.read().split(b"\0")[0].decode()) == program:
+                            if command.read().split(b"\0")[0].decode() == traced:
                                 return int(pid)
                 return None
             self.pid = poll(child, "the traced program")
@@ -403,7 +399,8 @@ def measure(desktop, program, tool, moves, keep=False):
     process = subprocess.Popen(runner.wrap(program.command), env=desktop.env, stdout=subprocess.PIPE,
                                stderr=subprocess.DEVNULL, text=True, cwd=tmp)
     try:
-        result = runner.run(desktop, program, moves, Target(process))
+        traced = program.command[0] if isinstance(runner, Strace) else None
+        result = runner.run(desktop, program, moves, Target(process, traced))
         if isinstance(runner, Strace):
             process.kill()
             process.wait()
