@@ -10,6 +10,13 @@
 //   latency_probe burst X Y WIDTH HEIGHT MOVES
 //       MOVES moves as fast as they can be sent; prints the milliseconds from
 //       sending the last one until the screen shows the marker at its position
+//   latency_probe step
+//       reads commands from standard input, one a line, and answers each:
+//       "hover X Y" moves there ("ok"); "press X Y" moves there and holds the
+//       left button ("ok"); "move X Y"
+//       moves there and waits, as long as it takes, until the screen around
+//       the new position changes ("ok", or "timeout" after a minute); "release"
+//       lets go of the button ("ok"). For paced drags (bench/measure_work.py).
 //
 // A move that shows nothing within a second prints "timeout".
 
@@ -20,7 +27,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,13 +73,15 @@ void Send(const Connection& connection, std::uint8_t type, std::uint8_t detail, 
         std::int16_t(y), 0);
 }
 
-// Milliseconds from `sent` until the region around (x, y) differs from `before`, or -1.
+// Milliseconds from `sent` until the region around (x, y) differs from `before`, or -1 after `limit`;
+// `pause` between looks spares the server when the program is slow (under valgrind, say).
 double UntilChanged(const Connection& connection, int x, int y, const std::vector<std::uint8_t>& before,
-    Clock::time_point sent)
+    Clock::time_point sent, Clock::duration limit = std::chrono::seconds(1), Clock::duration pause = {})
 {
-    while (Clock::now() - sent < std::chrono::seconds(1)) {
+    while (Clock::now() - sent < limit) {
         if (Region(connection, x, y) != before)
             return std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
+        std::this_thread::sleep_for(pause);
     }
     return -1;
 }
@@ -131,12 +142,74 @@ void Burst(const Connection& connection, const Field& field, int moves)
     Print(UntilChanged(connection, lastX, lastY, before, Clock::now()));
 }
 
+void Answer(const char* word)
+{
+    std::printf("%s\n", word);
+    std::fflush(stdout);
+}
+
+// One command of step mode; false for one it does not know.
+bool Step(const Connection& connection, const std::string& line)
+{
+    std::istringstream words(line);
+    std::string command;
+    int x = 0;
+    int y = 0;
+    words >> command >> x >> y;
+    if (command == "move") {
+        const std::vector<std::uint8_t> before = Region(connection, x, y);
+        Send(connection, XCB_MOTION_NOTIFY, 0, x, y);
+        xcb_flush(connection.xcb);
+        const double shown = UntilChanged(connection, x, y, before, Clock::now(), std::chrono::minutes(1),
+            std::chrono::milliseconds(2));
+        Answer(shown >= 0 ? "ok" : "timeout");
+        return true;
+    }
+    if (command == "hover") {
+        Send(connection, XCB_MOTION_NOTIFY, 0, x, y);
+    } else if (command == "press") {
+        Send(connection, XCB_MOTION_NOTIFY, 0, x, y);
+        Send(connection, XCB_BUTTON_PRESS, 1);
+    } else if (command == "release") {
+        Send(connection, XCB_BUTTON_RELEASE, 1);
+    } else {
+        return false;
+    }
+    xcb_flush(connection.xcb);
+    Answer("ok");
+    return true;
+}
+
+bool Open(Connection& connection)
+{
+    connection.xcb = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection.xcb)) {
+        std::fprintf(stderr, "latency_probe: no X display\n");
+        return false;
+    }
+    connection.root = xcb_setup_roots_iterator(xcb_get_setup(connection.xcb)).data->root;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::string(argv[1]) == "step") {
+        Connection connection;
+        if (!Open(connection))
+            return 1;
+        for (std::string line; std::getline(std::cin, line);) {
+            if (!Step(connection, line)) {
+                std::fprintf(stderr, "latency_probe: cannot read \"%s\"\n", line.c_str());
+                return 2;
+            }
+        }
+        xcb_disconnect(connection.xcb);
+        return 0;
+    }
     if (argc != 7) {
-        std::fprintf(stderr, "usage: latency_probe follow|burst X Y WIDTH HEIGHT COUNT\n");
+        std::fprintf(stderr, "usage: latency_probe follow|burst X Y WIDTH HEIGHT COUNT | latency_probe step\n");
         return 2;
     }
     const std::string mode = argv[1];
@@ -144,12 +217,8 @@ int main(int argc, char** argv)
     const int count = std::atoi(argv[6]);
 
     Connection connection;
-    connection.xcb = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection.xcb)) {
-        std::fprintf(stderr, "latency_probe: no X display\n");
+    if (!Open(connection))
         return 1;
-    }
-    connection.root = xcb_setup_roots_iterator(xcb_get_setup(connection.xcb)).data->root;
 
     // The drag starts in the middle of the field and settles before the first move.
     Send(connection, XCB_MOTION_NOTIFY, 0, field.x + field.width / 2, field.y + field.height / 2);

@@ -11,6 +11,7 @@ import os
 import re
 import signal
 import subprocess
+import time
 import unittest
 
 from hsl_oracle import hsl_to_rgb, rgb_to_hsl
@@ -130,6 +131,34 @@ class WaylandWindowTest(WaylandTestCase):
             self.assertRegex(requests, r"-> xdg_toplevel[@#]\d+\." + re.escape(request))
         # The canvases and the swatch draw into the window's own surface: no native child windows.
         self.assertNotRegex(requests, r"-> wl_subcompositor[@#]\d+\.get_subsurface")
+
+    def test_each_motion_of_a_drag_goes_out_in_one_commit(self):
+        # Nothing shows before the compositor's next frame: the field, the
+        # bar, the swatch and the texts a motion changes leave together.
+        self.open(env={"WAYLAND_DEBUG": "client"})
+        points = [(20 + 9 * i, 30 + 5 * i) for i in range(12)]
+        # Enter and move once before the press: the first move after an entry picks nothing.
+        self.w.move(*self.at(FIELD[0] + 10, FIELD[1] + 10))
+        self.w.move(*self.at(FIELD[0] + 12, FIELD[1] + 12))
+        self.w.press(*self.at(FIELD[0] + points[0][0], FIELD[1] + points[0][1]))
+        for x, y in points[1:]:
+            time.sleep(0.05)
+            self.w.move(*self.at(FIELD[0] + x, FIELD[1] + y))
+        last_x, last_y = points[-1]
+        self.swatch_shows(hsl_to_rgb(last_x, 127, 255 - last_y))
+        self.w.release()
+        log = self.app.stderr()
+        press = re.search(r"wl_pointer[@#]\d+\.button\(\d+, \d+, \d+, 1\)", log)
+        self.assertIsNotNone(press, "the press did not reach the picker")
+        commits = []
+        for line in log[press.end():].splitlines():
+            if re.search(r"wl_pointer[@#]\d+\.motion\(", line):
+                commits.append(0)
+            elif re.search(r"wl_pointer[@#]\d+\.button\(", line):
+                break
+            elif commits and re.search(r"-> wl_surface[@#]\d+\.commit\(\)", line):
+                commits[-1] += 1
+        self.assertEqual(commits, [1] * (len(points) - 1))
 
     def test_close_through_the_compositor_after_input_and_selections(self):
         self.open()

@@ -224,6 +224,13 @@ class WaylandSession:
     def move(self, x, y):
         self._point(self._motion(x, y))
 
+    def press(self, x, y):
+        """Moves there and holds the left button, until release()."""
+        self._point(self._motion(x, y), "down")
+
+    def release(self):
+        self._point("up")
+
     def click(self, x, y):
         self._point(self._motion(x, y), "down", "up", *self._rest())
 

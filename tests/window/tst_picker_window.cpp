@@ -7,12 +7,15 @@
 #include "control_registry.h"
 #include "controls.h"
 #include "drawing.h"
+#include "pass_output.h"
 #include "picker_window.h"
+#include "platform.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSlider>
 #include <QTest>
@@ -52,6 +55,19 @@ QString TextOf(const QWidget* widget)
     return {};
 }
 
+// Counts the paint events that reach the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 bool AllPixels(const Surface& surface, PackedRgb color)
 {
     for (std::int32_t y = 0; y < surface.Height(); ++y) {
@@ -76,6 +92,8 @@ private slots:
     void controlTable();
     void everyNumberNamesOneControl();
     void canvasesStartWhite();
+    void canvasShowsItsDrawing_data();
+    void canvasShowsItsDrawing();
     void trackBarsAndButtons();
     void textRoundTrip_data();
     void textRoundTrip();
@@ -234,6 +252,58 @@ void TestPickerWindow::canvasesStartWhite()
         QCOMPARE(canvas->cursor().shape(), Qt::ArrowCursor);
         QVERIFY(canvas->hasMouseTracking());
     }
+}
+
+namespace {
+
+// Qt alone, but showing once per pass where asked.
+class PassEndPlatform : public Platform {
+public:
+    explicit PassEndPlatform(bool oneShowPerPass)
+        : m_oneShowPerPass(oneShowPerPass)
+    {
+    }
+    bool OneShowPerPass() const override { return m_oneShowPerPass; }
+
+private:
+    bool m_oneShowPerPass;
+};
+
+} // namespace
+
+void TestPickerWindow::canvasShowsItsDrawing_data()
+{
+    QTest::addColumn<bool>("oneShowPerPass");
+    // Paints of the field and the bar after each block and after the pass.
+    QTest::addColumn<QList<int>>("paints");
+    QTest::newRow("each block at its end") << false << QList<int>{1, 2, 2};
+    QTest::newRow("all blocks at the pass end") << true << QList<int>{0, 0, 2};
+}
+
+void TestPickerWindow::canvasShowsItsDrawing()
+{
+    QFETCH(bool, oneShowPerPass);
+    QFETCH(QList<int>, paints);
+    PassEndPlatform platform(oneShowPerPass);
+    SetCurrentPlatform(&platform);
+    const auto qtAlone = qScopeGuard([] { SetCurrentPlatform(nullptr); });
+    PickerFixture picker;
+    EndPass();
+    PaintCounter counter;
+    picker.Control(ColorField)->installEventFilter(&counter);
+    picker.Control(LightnessBar)->installEventFilter(&counter);
+
+    QList<int> seen;
+    for (std::int32_t canvas : {ColorField, LightnessBar}) {
+        QVERIFY(BeginDrawCanvas(canvas) != 0);
+        FillRect(2, 3, 4, 5, PackRgb(10, 20, 30));
+        EndDraw();
+        seen << counter.paints;
+    }
+    EndPass();
+    seen << counter.paints;
+    QCOMPARE(seen, paints);
+    QCOMPARE(picker.Control(LightnessBar)->grab().toImage().pixel(3, 4), qRgb(10, 20, 30));
 }
 
 void TestPickerWindow::trackBarsAndButtons()

@@ -42,6 +42,11 @@ bool Platform::ServerKeepsFocus()
 
 void Platform::WriteQueuedOutput() {}
 
+bool Platform::OneShowPerPass() const
+{
+    return false;
+}
+
 bool Platform::DisplayLost(const QString& message) const
 {
     for (const char* words : lostDisplayWords) {

@@ -38,6 +38,10 @@ public:
     virtual bool ServerKeepsFocus();
     // Writes what the outputs above have queued on the display connection.
     virtual void WriteQueuedOutput();
+    // True where nothing reaches the screen before the display server's next
+    // frame, whatever is sent between frames: a canvas then leaves its
+    // finished drawing to the end of the pass, which puts the window out once.
+    virtual bool OneShowPerPass() const;
     // Whether the connection to the display broke; `message` is what Qt is
     // about to report. May be called from Qt's own threads.
     virtual bool DisplayLost(const QString& message) const;

@@ -45,6 +45,11 @@ bool WaylandPlatform::DisplayLost(const QString& message) const
     return (m_display && wl_display_get_error(m_display) != 0) || Platform::DisplayLost(message);
 }
 
+bool WaylandPlatform::OneShowPerPass() const
+{
+    return true;
+}
+
 extern const PlatformRoom WaylandRoom{"wayland", nullptr, Enter};
 
 } // namespace palette

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the program does differently on Wayland: whether the connection to
-// the compositor broke.
+// the compositor broke, and one surface commit for all that one event draws.
 
 #include "platform.h"
 
@@ -15,6 +15,9 @@ public:
     WaylandPlatform();
 
     bool DisplayLost(const QString& message) const override;
+    // A commit shows nothing before the compositor's next frame, and each one
+    // costs a copy of the window in Qt and a pass in the compositor.
+    bool OneShowPerPass() const override;
 
 private:
     wl_display* m_display = nullptr;

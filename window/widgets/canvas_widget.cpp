@@ -2,6 +2,7 @@
 
 #include "canvas_registry.h"
 #include "device_pixels.h"
+#include "pass_output.h"
 #include "platform.h"
 #include "scaled_picture.h"
 #include "surface_changes.h"
@@ -42,17 +43,25 @@ CanvasWidget::~CanvasWidget()
     DetachCanvas(m_number);
 }
 
-// A finished pass is on the screen before this returns; only the changed part travels.
+// A finished pass is on the screen before this returns, or where the platform
+// shows once per pass, with the rest of the window when the pass ends; only
+// the changed part travels.
 void CanvasWidget::ShowChanges()
 {
     const PixelRect changed = TakeChanges(m_surface, m_shown, m_surface.TakeMarkedRows());
     if (changed.IsEmpty())
         return;
+    Platform& platform = CurrentPlatform();
+    const QRect rect(int(changed.left), int(changed.top), int(changed.Width()), int(changed.Height()));
     // The first pass to show takes the canvas a window of its own, where the platform lends one.
-    if (m_ownWindow.Take(*this, [](QWidget& widget) { return CurrentPlatform().RowsOnOwnWindow(widget); }))
+    if (m_ownWindow.Take(*this, [&platform](QWidget& widget) { return platform.RowsOnOwnWindow(widget); })) {
         (*m_ownWindow)(m_surface, changed);
-    else
-        repaint(int(changed.left), int(changed.top), int(changed.Width()), int(changed.Height()));
+    } else if (platform.OneShowPerPass()) {
+        update(rect);
+        RepaintAtPassEnd();
+    } else {
+        repaint(rect);
+    }
 }
 
 QPaintEngine* CanvasWidget::paintEngine() const

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QPointer>
 
+#include <utility>
 #include <vector>
 
 namespace palette {
@@ -22,6 +23,12 @@ std::vector<Show>& Waiting()
     return waiting;
 }
 
+bool& RepaintWaits()
+{
+    static bool waits = false;
+    return waits;
+}
+
 } // namespace
 
 void ShowAtPassEnd(QObject* owner, std::function<void()> show)
@@ -29,10 +36,15 @@ void ShowAtPassEnd(QObject* owner, std::function<void()> show)
     Waiting().push_back({owner, std::move(show)});
 }
 
+void RepaintAtPassEnd()
+{
+    RepaintWaits() = true;
+}
+
 void EndPass()
 {
     auto& waiting = Waiting();
-    if (waiting.empty())
+    if (!std::exchange(RepaintWaits(), false) && waiting.empty())
         return;
     // By index: a show that asks for another is run in this pass too.
     for (std::size_t i = 0; i < waiting.size(); ++i) {

@@ -18,6 +18,9 @@ namespace palette {
 // writing it.
 void ShowAtPassEnd(QObject* owner, std::function<void()> show);
 
+// Has the pass end run Qt's pending repaints even where no show waits.
+void RepaintAtPassEnd();
+
 // Ends the pass: runs what waits for its end, then Qt's pending repaints, and
 // writes whatever is still queued. Free when nothing waits.
 void EndPass();
