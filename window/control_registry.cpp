@@ -1,6 +1,6 @@
 #include "window/control_registry.h"
 
-#include "window/accessible/canvas_readings.h"
+#include "window/accessible/heard_controls.h"
 #include "window/event_queue.h"
 #include "window/pointer_relay.h"
 #include "window/widgets/canvas_widget.h"
@@ -56,8 +56,6 @@ QWidget* MakeCanvas(const ControlRow& control, QWidget* parent)
             PickerEvents().Push(
                 EventCode::ControlNotice, {number, KindOf(input), pixel.x(), pixel.y(), ButtonMask(buttons)});
         });
-    if (const CanvasReadingRow* reading = FindCanvasReading(number))
-        canvas->SetAccessibility(reading->role, reading->read);
     return canvas;
 }
 
@@ -168,8 +166,7 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
     control->setGeometry(Rect(row));
     if (!kind.holdsMouse)
         LeavePointerFree(control);
-    if (*row.name)
-        control->setAccessibleName(QString::fromUtf8(row.name));
+    HearControl(row, control);
     control->show();
     Controls()[row.number] = control;
     return control;

@@ -1,6 +1,7 @@
 #include "window/wait_for_event.h"
 
 #include "window/accessible/calm_updates.h"
+#include "window/accessible/told_readings.h"
 #include "window/event_queue.h"
 #include "window/wake_timer.h"
 #include "window/widgets/pass_output.h"
@@ -58,6 +59,7 @@ EventCode WaitForEvent(std::int32_t timeoutMs)
 {
     // The event returned last has been handled.
     EndPass();
+    TellPassEnd();
     EventQueue& queue = PickerEvents();
     if (queue.IsEmpty())
         ProcessInput(queue, timeoutMs);

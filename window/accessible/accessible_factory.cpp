@@ -1,8 +1,10 @@
 #include "window/accessible/accessible_factory.h"
 
 #include "window/accessible/canvas_accessible.h"
+#include "window/accessible/edit_field_accessible.h"
 #include "window/accessible/label_accessible.h"
 #include "window/widgets/canvas_widget.h"
+#include "window/widgets/edit_field_widget.h"
 #include "window/widgets/label_widget.h"
 #include "window/widgets/picker_window.h"
 
@@ -17,6 +19,8 @@ QAccessibleInterface* CreateFor(const QString&, QObject* object)
         return new CanvasAccessible(canvas);
     if (auto* label = qobject_cast<LabelWidget*>(object))
         return new LabelAccessible(label);
+    if (auto* field = qobject_cast<EditFieldWidget*>(object))
+        return new EditFieldAccessible(field);
     // A screen reader hears of an application's main window as a frame, not as a plain panel.
     if (auto* window = qobject_cast<PickerWindow*>(object))
         return new QAccessibleWidget(window, QAccessible::Window);
