@@ -1,0 +1,136 @@
+"""Orca, the screen reader, in a test's own X session: started as a desktop
+starts it for a new user, but with a private settings directory whose
+speech server factory is none, so that no speech dispatcher is needed and
+every utterance goes only to its debug log ("SPEECH OUTPUT: '...'" lines).
+
+    orca = Orca(x)          # after x.start_accessibility_bus()
+    orca.start()
+    ...                     # input; orca.mark("step") before each step
+    heard = orca.stop()     # {"step": ["Red text.", "127 selected."], ...}
+
+Orca buffers its log: only stopping it (SIGTERM, which it answers by
+shutting down and closing the log) makes the log whole.
+"""
+import datetime
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+
+SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?[\[{]")
+# Orca speaks its own start and end, and echoes keys ("tab ", "left control ").
+OWN_WORDS = {"Screen reader on.", "Screen reader off."}
+
+# A new user's settings, but for the speech server (and braille, which
+# would look for a display).
+SETTINGS = {
+    "general": {"speechServerFactory": None, "enableBraille": False},
+    "profiles": {"default": {"profile": ["Default", "default"]}},
+    "pronunciations": {},
+    "keybindings": {},
+}
+
+
+def seconds(hours, minutes, rest):
+    return int(hours) * 3600 + int(minutes) * 60 + float(rest)
+
+
+class Orca:
+    def __init__(self, x):
+        self.x = x
+        self.prefs = os.path.join(x.tmp, "orca")
+        self.log = os.path.join(x.tmp, "orca.log")
+        self.process = None
+        self.marks = []
+
+    def start(self):
+        os.mkdir(self.prefs)
+        with open(os.path.join(self.prefs, "user-settings.conf"), "w", encoding="utf-8") as f:
+            json.dump(SETTINGS, f)
+        command = ["orca", "--user-prefs", self.prefs, "--debug-file", self.log]
+        # Orca refuses to start while another Orca of the same user runs, on
+        # any display: one of its own process ids keeps it from seeing the
+        # test runs of others (as root, the only one who may make it).
+        if os.geteuid() == 0 and shutil.which("unshare"):
+            command = ["unshare", "--pid", "--fork", "--mount-proc", *command]
+        out = open(os.path.join(self.x.tmp, "orca.out"), "wb")
+        with out:
+            self.process = self.x._spawn(command, stdout=out, stderr=subprocess.STDOUT)
+        self.x.poll(self._listening, self._failure, timeout=30, interval=0.1)
+
+    def _failure(self):
+        with open(os.path.join(self.x.tmp, "orca.out"), encoding="utf-8", errors="replace") as f:
+            return f"Orca does not listen to focus changes; it said: {f.read().strip()[-2000:]}"
+
+    def _listening(self):
+        """Whether Orca has told the registry which events it listens to; a
+        program started later then tells it of all of them."""
+        if self.process.poll() is not None:
+            raise AssertionError(self._failure())
+        address = self.x.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                              "org.a11y.Bus.GetAddress"], check=False)
+        found = re.search(r'string "([^"]+)"', address)
+        if not found:
+            return False
+        events = self.x.run(["dbus-send", f"--bus={found.group(1)}", "--print-reply",
+                             "--dest=org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                             "org.a11y.atspi.Registry.GetRegisteredEvents"], check=False)
+        return all(f'"{event}' in events for event in ("Object:StateChanged:Focused", "Object:TextSelectionChanged",
+                                                      "Object:StateChanged:Showing", "Window:Activate"))
+
+    def mark(self, step):
+        """Starts a step: what Orca speaks from now on belongs to it."""
+        self.marks.append((self._now(), step))
+
+    @staticmethod
+    def _now():
+        now = datetime.datetime.now()
+        return seconds(now.hour, now.minute, now.second + now.microsecond / 1e6)
+
+    def _pid(self):
+        """Orca's own process: under unshare, the one child it forks."""
+        if self.process.args[0] != "unshare":
+            return self.process.pid
+        children = f"/proc/{self.process.pid}/task/{self.process.pid}/children"
+        with open(children, encoding="ascii") as f:
+            return int(f.read().split()[0])
+
+    def stop(self):
+        """Ends Orca so that it writes its whole log; what it spoke, by step."""
+        os.kill(self._pid(), signal.SIGTERM)
+        self.process.wait(timeout=30)
+        return self.heard()
+
+    def spoken(self):
+        """(seconds since midnight, words) of every utterance, key echoes and
+        Orca's own words left out."""
+        lines = []
+        with open(self.log, encoding="utf-8", errors="replace") as f:
+            for line in f:
+                found = SPOKEN.match(line)
+                if not found:
+                    continue
+                words = found.group(4)
+                # Key echoes end in a space ("tab ", "2 "); utterances do not.
+                if words.endswith(" ") or words in OWN_WORDS:
+                    continue
+                lines.append((seconds(*found.group(1, 2, 3)), words))
+        return lines
+
+    def heard(self):
+        if not self.marks:
+            return {}
+        first = self.marks[0][0]
+
+        def after_first(at):
+            """Past midnight the clock starts again: a day later than the first mark."""
+            return at + 86400 if at < first - 3600 else at
+        heard = {step: [] for _, step in self.marks}
+        for at, words in self.spoken():
+            at = after_first(at)
+            started = [step for start, step in self.marks if after_first(start) <= at]
+            if started:
+                heard[started[-1]].append(words)
+        return heard
