@@ -5,7 +5,6 @@
 #include <QTextLayout>
 #include <QValidator>
 
-#include <cmath>
 
 namespace palette {
 
@@ -106,7 +105,8 @@ QRect EditFieldAccessible::characterRect(int offset) const
     const QTextLine line = layout.createLine();
     layout.endLayout();
     const QFontMetrics metrics(Field()->font());
-    const QPoint corner(int(std::lround(line.cursorToX(offset))), Field()->textMargins().top());
+    // Cut to a whole pixel, as Qt does.
+    const QPoint corner(int(line.cursorToX(offset)), Field()->textMargins().top());
     return {Field()->mapToGlobal(corner), QSize(metrics.horizontalAdvance(character), metrics.height())};
 }
 
@@ -154,9 +154,11 @@ QString EditFieldAccessible::textAtOffset(
     int offset, QAccessible::TextBoundaryType boundary, int* startOffset, int* endOffset) const
 {
     const int at = Offset(offset);
+    const int length = characterCount();
     const bool searched = boundary == QAccessible::WordBoundary || boundary == QAccessible::SentenceBoundary;
-    if (searched && at > 0 && at == characterCount()) {
-        *startOffset = *endOffset = at;
+    // -1 stands for the length.
+    if (searched && length > 0 && (at == length || at == -1)) {
+        *startOffset = *endOffset = length;
         return {};
     }
     return QAccessibleTextInterface::textAtOffset(at, boundary, startOffset, endOffset);
