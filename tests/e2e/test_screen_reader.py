@@ -27,7 +27,7 @@ NOT_FOLLOWING = "Does not follow the chosen color"
 COLOR_WORDS = re.compile(r"\bred (\d+), green (\d+), blue (\d+)", re.IGNORECASE)
 NUMBER = re.compile(r"\d+(?:\.\d+)?")
 # "A few": a drag of 20 steps is heard in no more utterances than this.
-FEW = 4
+FEW = 3
 
 
 def announced(said):
@@ -91,8 +91,11 @@ class ScreenReaderTest(PickerTestCase):
                 self.assertEqual(announced(said), [], "nothing changed the colour")
 
     def test_the_chosen_color_is_heard_once_it_settles(self):
-        self.orca.mark("Tab to Red, select all and type 200")
-        self.x.key("Tab", "ctrl+a")
+        self.orca.mark("Tab to Red")
+        self.x.key("Tab")
+        self.x.settle(1.0)
+        self.orca.mark("select all and type 200")
+        self.x.key("ctrl+a")
         self.x.type("200")
         self.orca.mark("typing pauses")
         self.x.settle(2.5)
@@ -122,8 +125,11 @@ class ScreenReaderTest(PickerTestCase):
         bar = hsl_to_rgb(hue, 255 - clamp(points[-1][1] - BAR[1]), saturation)
 
         heard = self.listen()
+        # Telling a screen reader leaves nothing behind on the way out.
+        self.x.key("alt+F4")
+        self.assert_closes_cleanly()
         # Never while the user types; once when typing pauses, once when the field is left.
-        self.assertEqual(announced(heard["Tab to Red, select all and type 200"]), [], heard)
+        self.assertEqual(announced(heard["Tab to Red"] + heard["select all and type 200"]), [], heard)
         self.assertEqual(announced(heard["typing pauses"]), [red], heard)
         self.assertEqual(announced(heard["Tab to Green"]), [], heard)
         self.assertEqual(announced(heard["select all, type 50 and leave at once"]), [green], heard)

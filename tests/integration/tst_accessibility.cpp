@@ -63,8 +63,9 @@ QList<std::int64_t>& UpdateTimes()
     return times;
 }
 
-// Focus moves and selections, as "focus 17", "selection 17 0 3"; and what
-// was announced, as "say Red 239, green 226, blue 15".
+// Focus moves, carets and selections, as "focus 17", "caret 17 3",
+// "selection 17 0 3"; and what was announced, as "say Red 239, green 226,
+// blue 15".
 QStringList& Heard()
 {
     static QStringList heard;
@@ -90,6 +91,10 @@ void RecordHeard(QAccessibleEvent* event, std::int32_t number)
         Heard() << QStringLiteral("say ") + said;
     else if (event->type() == QAccessible::Focus && number >= 0)
         Heard() << QStringLiteral("focus %1").arg(number);
+    else if (event->type() == QAccessible::TextCaretMoved && number >= 0)
+        Heard() << QStringLiteral("caret %1 %2")
+                       .arg(number)
+                       .arg(static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition());
     else if (event->type() == QAccessible::TextSelectionChanged && number >= 0)
         Heard() << QStringLiteral("selection %1 %2 %3")
                        .arg(number)
@@ -149,6 +154,7 @@ private slots:
     void aFastDragIsToldCalmly();
     void inertControlsSaySo();
     void theFocusComesBeforeTheSelectionItMakes();
+    void aWriteMovesNoCaretForTheListener();
     void theChosenColorIsSaidOnceItSettles_data();
     void theChosenColorIsSaidOnceItSettles();
 };
@@ -418,6 +424,21 @@ void TestAccessibility::theFocusComesBeforeTheSelectionItMakes()
     Heard().clear();
     picker.Play({"key tab", "key tab"});
     QCOMPARE(Heard(), (QStringList{"focus 17", "selection 17 0 3", "focus 18", "selection 18 0 3"}));
+}
+
+// The program writes the field that has the focus, its text selected as Tab
+// left it, and one it was typed into: the selection the write drops is
+// told, the caret it moves would be heard as the user's own move.
+void TestAccessibility::aWriteMovesNoCaretForTheListener()
+{
+    PickerSession picker;
+    picker.Play({"key tab", "key tab", "key ctrl+a", "type 50", "key tab"});
+    Heard().clear();
+    Updates().clear();
+    Pause();
+    picker.Play({"field press L 40 30"});
+    QCOMPARE(Heard(), QStringList{"selection 19 -1 -1"});
+    QCOMPARE(Updates().filter(QStringLiteral(" text ")), (QStringList{"17 text 166", "18 text 157", "19 text 10"}));
 }
 
 void TestAccessibility::theChosenColorIsSaidOnceItSettles_data()

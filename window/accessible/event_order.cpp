@@ -23,10 +23,17 @@ struct Kept {
     QString inserted;
 };
 
+using KeptList = std::vector<Kept>;
+
 struct Order {
     // The object of the last focus told.
     QPointer<QObject> focus;
-    std::vector<Kept> kept;
+    // Selections of the field a focus move enters.
+    KeptList untilFocus;
+    // Caret and selection moves, until the next event says whether a write made them.
+    KeptList untilNext;
+    // Whole texts written.
+    KeptList untilPassEnd;
 };
 
 Order& Ordered()
@@ -48,13 +55,21 @@ bool WholeText(const QAccessibleEvent& event)
         && static_cast<const QAccessibleTextUpdateEvent&>(event).changePosition() == 0;
 }
 
-bool WrittenThisPass(const QObject* object)
+Kept KeptOf(const QAccessibleEvent& event)
 {
-    for (const Kept& kept : Ordered().kept) {
-        if (kept.object == object && kept.type == QAccessible::TextUpdated)
-            return true;
+    switch (event.type()) {
+    case QAccessible::TextSelectionChanged: {
+        const auto& selection = static_cast<const QAccessibleTextSelectionEvent&>(event);
+        return {event.object(), event.type(), selection.selectionStart(), selection.selectionEnd(), {}, {}};
     }
-    return false;
+    case QAccessible::TextCaretMoved:
+        return {event.object(), event.type(), static_cast<const QAccessibleTextCursorEvent&>(event).cursorPosition(),
+            0, {}, {}};
+    default: {
+        const auto& text = static_cast<const QAccessibleTextUpdateEvent&>(event);
+        return {event.object(), event.type(), 0, 0, text.textRemoved(), text.textInserted()};
+    }
+    }
 }
 
 void Tell(const Kept& kept)
@@ -68,19 +83,45 @@ void Tell(const Kept& kept)
         TellCalmly(&event);
         break;
     }
-    case QAccessible::TextUpdated: {
-        QAccessibleTextUpdateEvent event(object, kept.position, kept.removed, kept.inserted);
+    case QAccessible::TextCaretMoved: {
+        QAccessibleTextCursorEvent event(object, kept.position);
         TellCalmly(&event);
         break;
     }
-    case QAccessible::TextCaretMoved: {
-        QAccessibleTextCursorEvent event(object, kept.position);
+    case QAccessible::TextUpdated: {
+        QAccessibleTextUpdateEvent event(object, kept.position, kept.removed, kept.inserted);
         TellCalmly(&event);
         break;
     }
     default:
         break;
     }
+}
+
+// Tells the list in order and empties it, by way of a list kept for the
+// purpose: a drag step allocates nothing, and what telling keeps back anew
+// goes to the emptied list.
+void TellAll(KeptList& list)
+{
+    if (list.empty())
+        return;
+    static KeptList telling;
+    std::swap(telling, list);
+    for (const Kept& kept : telling)
+        Tell(kept);
+    telling.clear();
+}
+
+// A selection change that comes with a focus move: the one of the field
+// entered waits for the focus, the one of the field left goes untold.
+bool KeptForFocus(const QAccessibleEvent& event)
+{
+    Order& order = Ordered();
+    if (event.type() != QAccessible::TextSelectionChanged || !FocusMoving())
+        return false;
+    if (event.object() == QApplication::focusWidget())
+        order.untilFocus.push_back(KeptOf(event));
+    return event.object() == QApplication::focusWidget() || event.object() == order.focus;
 }
 
 } // namespace
@@ -89,36 +130,24 @@ bool KeepBack(const QAccessibleEvent& event)
 {
     Order& order = Ordered();
     QObject* object = event.object();
+    if (WholeText(event) && object) {
+        std::erase_if(order.untilNext,
+            [&](const Kept& kept) { return kept.object == object && kept.type == QAccessible::TextCaretMoved; });
+        TellAll(order.untilNext);
+        order.untilPassEnd.push_back(KeptOf(event));
+        return true;
+    }
+    const bool moved = event.type() == QAccessible::TextSelectionChanged || event.type() == QAccessible::TextCaretMoved;
+    if (!moved || !object || FocusMoving())
+        TellAll(order.untilNext);
     if (!object)
         return false;
-    switch (event.type()) {
-    case QAccessible::TextSelectionChanged: {
-        if (!FocusMoving())
-            return false;
-        // The field left: its selection goes with the focus.
-        if (object != QApplication::focusWidget())
-            return object == order.focus;
-        const auto& selection = static_cast<const QAccessibleTextSelectionEvent&>(event);
-        order.kept.push_back({object, event.type(), selection.selectionStart(), selection.selectionEnd(), {}, {}});
+    if (KeptForFocus(event))
         return true;
-    }
-    case QAccessible::TextUpdated: {
-        if (!WholeText(event))
-            return false;
-        const auto& text = static_cast<const QAccessibleTextUpdateEvent&>(event);
-        order.kept.push_back({object, event.type(), 0, 0, text.textRemoved(), text.textInserted()});
-        return true;
-    }
-    case QAccessible::TextCaretMoved: {
-        if (!WrittenThisPass(object))
-            return false;
-        const auto& caret = static_cast<const QAccessibleTextCursorEvent&>(event);
-        order.kept.push_back({object, event.type(), caret.cursorPosition(), 0, {}, {}});
-        return true;
-    }
-    default:
-        return false;
-    }
+    // A write drops the selection and moves the caret before it tells its text.
+    if (moved)
+        order.untilNext.push_back(KeptOf(event));
+    return moved;
 }
 
 void AfterTold(const QAccessibleEvent& event)
@@ -127,29 +156,16 @@ void AfterTold(const QAccessibleEvent& event)
         return;
     Order& order = Ordered();
     order.focus = event.object();
-    // By index: telling may keep back no more, but leaves the vector be.
-    for (std::size_t i = 0; i < order.kept.size();) {
-        if (order.kept[i].type == QAccessible::TextSelectionChanged && order.kept[i].object == order.focus) {
-            const Kept kept = order.kept[i];
-            order.kept.erase(order.kept.begin() + std::ptrdiff_t(i));
-            Tell(kept);
-        } else {
-            ++i;
-        }
-    }
+    std::erase_if(order.untilFocus, [&](const Kept& kept) { return kept.object != order.focus; });
+    TellAll(order.untilFocus);
 }
 
 void TellKeptBack()
 {
     Order& order = Ordered();
-    if (order.kept.empty())
-        return;
-    // Swapped with a list kept for the purpose: a drag step allocates nothing.
-    static std::vector<Kept> telling;
-    std::swap(telling, order.kept);
-    for (const Kept& kept : telling)
-        Tell(kept);
-    telling.clear();
+    TellAll(order.untilNext);
+    TellAll(order.untilFocus);
+    TellAll(order.untilPassEnd);
 }
 
 void DropKeptBack()
