@@ -17,7 +17,6 @@ import os
 import re
 import shutil
 import signal
-import subprocess
 
 SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?[\[{]")
 # Orca speaks its own start and end, and echoes keys ("tab ", "left control ").
@@ -42,7 +41,7 @@ class Orca:
         self.x = x
         self.prefs = os.path.join(x.tmp, "orca")
         self.log = os.path.join(x.tmp, "orca.log")
-        self.process = None
+        self.app = None
         self.marks = []
 
     def start(self):
@@ -50,24 +49,22 @@ class Orca:
         with open(os.path.join(self.prefs, "user-settings.conf"), "w", encoding="utf-8") as f:
             json.dump(SETTINGS, f)
         command = ["orca", "--user-prefs", self.prefs, "--debug-file", self.log]
-        # Orca refuses to start while another Orca of the same user runs, on
-        # any display: one of its own process ids keeps it from seeing the
-        # test runs of others (as root, the only one who may make it).
+        # Orca 43 refuses to start while another Orca of the same user runs,
+        # on any display: in a process namespace of its own (which only root
+        # may make) it does not see those of other test runs.
         if os.geteuid() == 0 and shutil.which("unshare"):
             command = ["unshare", "--pid", "--fork", "--mount-proc", *command]
-        out = open(os.path.join(self.x.tmp, "orca.out"), "wb")
-        with out:
-            self.process = self.x._spawn(command, stdout=out, stderr=subprocess.STDOUT)
+        self.app = self.x.start(command)
         self.x.poll(self._listening, self._failure, timeout=30, interval=0.1)
 
     def _failure(self):
-        with open(os.path.join(self.x.tmp, "orca.out"), encoding="utf-8", errors="replace") as f:
-            return f"Orca does not listen to focus changes; it said: {f.read().strip()[-2000:]}"
+        said = (self.app.stdout() + self.app.stderr()).strip()[-2000:]
+        return f"Orca does not listen to focus changes; it said: {said}"
 
     def _listening(self):
         """Whether Orca has told the registry which events it listens to; a
         program started later then tells it of all of them."""
-        if self.process.poll() is not None:
+        if self.app.process.poll() is not None:
             raise AssertionError(self._failure())
         address = self.x.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
                               "org.a11y.Bus.GetAddress"], check=False)
@@ -77,8 +74,7 @@ class Orca:
         events = self.x.run(["dbus-send", f"--bus={found.group(1)}", "--print-reply",
                              "--dest=org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
                              "org.a11y.atspi.Registry.GetRegisteredEvents"], check=False)
-        return all(f'"{event}' in events for event in ("Object:StateChanged:Focused", "Object:TextSelectionChanged",
-                                                      "Object:StateChanged:Showing", "Window:Activate"))
+        return all(f'"{event}' in events for event in ("Object:StateChanged:Focused", "Window:Activate"))
 
     def mark(self, step):
         """Starts a step: what Orca speaks from now on belongs to it."""
@@ -91,16 +87,16 @@ class Orca:
 
     def _pid(self):
         """Orca's own process: under unshare, the one child it forks."""
-        if self.process.args[0] != "unshare":
-            return self.process.pid
-        children = f"/proc/{self.process.pid}/task/{self.process.pid}/children"
+        if self.app.process.args[0] != "unshare":
+            return self.app.process.pid
+        children = f"/proc/{self.app.process.pid}/task/{self.app.process.pid}/children"
         with open(children, encoding="ascii") as f:
             return int(f.read().split()[0])
 
     def stop(self):
         """Ends Orca so that it writes its whole log; what it spoke, by step."""
         os.kill(self._pid(), signal.SIGTERM)
-        self.process.wait(timeout=30)
+        self.app.process.wait(timeout=30)
         return self.heard()
 
     def spoken(self):

@@ -28,6 +28,7 @@ std::vector<Heard>& HeardControls()
 constexpr std::int32_t inertControls[] = {
     AlphaEdit, HueEdit, SaturationEdit, LightnessEdit, RedTrack, GreenTrack, BlueTrack,
 };
+constexpr char inertDescription[] = "Does not follow the chosen color";
 
 } // namespace
 
@@ -39,7 +40,7 @@ void HearControl(const ControlRow& row, QWidget* control)
     if (*row.name)
         control->setAccessibleName(QString::fromUtf8(row.name));
     if (std::ranges::find(inertControls, row.number) != std::end(inertControls))
-        control->setAccessibleDescription(InertDescription());
+        control->setAccessibleDescription(QString::fromLatin1(inertDescription));
 }
 
 QWidget* HeardControl(std::int32_t number)
@@ -60,11 +61,6 @@ std::int32_t HeardNumber(const QObject* control)
             return entry.number;
     }
     return -1;
-}
-
-QString InertDescription()
-{
-    return QStringLiteral("Does not follow the chosen color");
 }
 
 } // namespace palette

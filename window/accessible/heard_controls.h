@@ -4,8 +4,6 @@
 // concerned. The window layer hands each control here as it creates it,
 // before it shows.
 
-#include <QString>
-
 #include <cstdint>
 
 class QObject;
@@ -22,8 +20,5 @@ void HearControl(const ControlRow& row, QWidget* control);
 QWidget* HeardControl(std::int32_t number);
 // The number a widget was handed under; -1 for none.
 std::int32_t HeardNumber(const QObject* control);
-
-// What the description of a control that does not follow the chosen colour says.
-QString InertDescription();
 
 } // namespace palette
