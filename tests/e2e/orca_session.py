@@ -12,11 +12,13 @@ Orca buffers its log: only stopping it (SIGTERM, which it answers by
 shutting down and closing the log) makes the log whole.
 """
 import datetime
+import functools
 import json
 import os
 import re
 import shutil
 import signal
+import subprocess
 
 SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?[\[{]")
 # Orca speaks its own start and end, and echoes keys ("tab ", "left control ").
@@ -30,6 +32,19 @@ SETTINGS = {
     "pronunciations": {},
     "keybindings": {},
 }
+
+
+# Orca 43 refuses to start while another Orca of the same user runs, on any
+# display: in a process namespace of its own it does not see those of other
+# test runs. Only root may make one, and not inside a chroot.
+OWN_PROCESS_IDS = ["unshare", "--pid", "--fork", "--mount-proc"]
+
+
+@functools.lru_cache(maxsize=None)
+def own_process_ids():
+    if os.geteuid() != 0 or not shutil.which("unshare"):
+        return False
+    return subprocess.run([*OWN_PROCESS_IDS, "true"], capture_output=True).returncode == 0
 
 
 def seconds(hours, minutes, rest):
@@ -49,11 +64,8 @@ class Orca:
         with open(os.path.join(self.prefs, "user-settings.conf"), "w", encoding="utf-8") as f:
             json.dump(SETTINGS, f)
         command = ["orca", "--user-prefs", self.prefs, "--debug-file", self.log]
-        # Orca 43 refuses to start while another Orca of the same user runs,
-        # on any display: in a process namespace of its own (which only root
-        # may make) it does not see those of other test runs.
-        if os.geteuid() == 0 and shutil.which("unshare"):
-            command = ["unshare", "--pid", "--fork", "--mount-proc", *command]
+        if own_process_ids():
+            command = [*OWN_PROCESS_IDS, *command]
         self.app = self.x.start(command)
         self.x.poll(self._listening, self._failure, timeout=30, interval=0.1)
 
@@ -87,7 +99,7 @@ class Orca:
 
     def _pid(self):
         """Orca's own process: under unshare, the one child it forks."""
-        if self.app.process.args[0] != "unshare":
+        if self.app.process.args[0] != OWN_PROCESS_IDS[0]:
             return self.app.process.pid
         children = f"/proc/{self.app.process.pid}/task/{self.app.process.pid}/children"
         with open(children, encoding="ascii") as f:
