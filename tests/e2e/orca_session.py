@@ -19,6 +19,7 @@ import re
 import shutil
 import signal
 import subprocess
+import time
 
 SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?[\[{]")
 # Orca speaks its own start and end, and echoes keys ("tab ", "left control ").
@@ -87,6 +88,20 @@ class Orca:
                              "--dest=org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
                              "org.a11y.atspi.Registry.GetRegisteredEvents"], check=False)
         return all(f'"{event}' in events for event in ("Object:StateChanged:Focused", "Window:Activate"))
+
+    def settle(self, at_least=1.0, quiet=1.0):
+        """Waits `at_least` seconds, then until Orca has caught up: its log,
+        which it writes in blocks as it handles events, has not grown for
+        `quiet` seconds. A busy machine can leave Orca seconds behind."""
+        time.sleep(at_least)
+        last = {"size": -1, "since": time.monotonic()}
+
+        def caught_up():
+            size = os.path.getsize(self.log) if os.path.exists(self.log) else 0
+            if size != last["size"]:
+                last.update(size=size, since=time.monotonic())
+            return time.monotonic() - last["since"] >= quiet
+        self.x.poll(caught_up, "Orca does not catch up", timeout=60, interval=0.1)
 
     def mark(self, step):
         """Starts a step: what Orca speaks from now on belongs to it."""

@@ -46,7 +46,7 @@ class ScreenReaderTest(PickerTestCase):
         self.open(PALETTE, prepare=self.start_orca)
         # Qt joins the accessibility bus on its own time: input before that goes unheard.
         self.x.poll(self.on_the_bus, "the picker does not show on the accessibility bus", timeout=30, interval=0.2)
-        self.x.settle(1.0)
+        self.orca.settle(0.5)
 
     def on_the_bus(self):
         tree = subprocess.run([SYSTEM_PYTHON, "atspi_tree.py", str(self.app.pid)], env=self.x.env,
@@ -77,7 +77,7 @@ class ScreenReaderTest(PickerTestCase):
         for name, _ in STOPS:
             self.orca.mark(f"Tab to {name}")
             self.x.key("Tab")
-            self.x.settle(1.0)
+            self.orca.settle(0.5)
         heard = self.listen()
         self.assertTrue(any("Color Palette" in line for line in heard["the window appears"]), heard)
         for name, value in STOPS:
@@ -93,35 +93,35 @@ class ScreenReaderTest(PickerTestCase):
     def test_the_chosen_color_is_heard_once_it_settles(self):
         self.orca.mark("Tab to Red")
         self.x.key("Tab")
-        self.x.settle(1.0)
+        self.orca.settle(0.5)
         self.orca.mark("select all and type 200")
         self.x.key("ctrl+a")
         self.x.type("200")
         self.orca.mark("typing pauses")
-        self.x.settle(2.5)
+        self.orca.settle(2.5)
         red = typed_color(200, 127, 127)
         self.orca.mark("Tab to Green")
         self.x.key("Tab")
-        self.x.settle(1.0)
+        self.orca.settle(0.5)
         self.orca.mark("select all, type 50 and leave at once")
         self.x.key("ctrl+a")
         self.x.type("50")
         self.x.key("Tab")
-        self.x.settle(1.5)
+        self.orca.settle(1.5)
         green = typed_color(200, 50, 127)
         hue, lightness, saturation = rgb_to_hsl(200, 50, 127)
 
         self.orca.mark("press on the field and drag 20 steps")
         points = [(FIELD[0] + 40 + 5 * i, FIELD[1] + 30 + 3 * i) for i in range(21)]
         self.x.drag([self.at(*p) for p in points])
-        self.x.settle(1.5)
+        self.orca.settle(1.0)
         hue, saturation = clamp(points[-1][0] - FIELD[0]), 255 - clamp(points[-1][1] - FIELD[1])
         field = hsl_to_rgb(hue, lightness, saturation)
 
         self.orca.mark("drag on the bar, 20 steps")
         points = [(BAR[0] + 10, BAR[1] + 50 + 5 * i) for i in range(21)]
         self.x.drag([self.at(*p) for p in points])
-        self.x.settle(1.5)
+        self.orca.settle(1.0)
         bar = hsl_to_rgb(hue, 255 - clamp(points[-1][1] - BAR[1]), saturation)
 
         heard = self.listen()
