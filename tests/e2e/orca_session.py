@@ -22,8 +22,11 @@ import subprocess
 import time
 
 SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?[\[{]")
-# Orca speaks its own start and end, and echoes keys ("tab ", "left control ").
+# Orca speaks its own start and end.
 OWN_WORDS = {"Screen reader on.", "Screen reader off."}
+# And it echoes the keys the tests press: Orca 43 ends every echo in a
+# space ("tab ", "2 "), Orca 48 none.
+KEY_ECHOES = {"tab", "left control", "a"}
 
 # A new user's settings, but for the speech server (and braille, which
 # would look for a display).
@@ -136,8 +139,7 @@ class Orca:
                 if not found:
                     continue
                 words = found.group(4)
-                # Key echoes end in a space ("tab ", "2 "); utterances do not.
-                if words.endswith(" ") or words in OWN_WORDS:
+                if words.endswith(" ") or words in OWN_WORDS or words in KEY_ECHOES:
                     continue
                 lines.append((seconds(*found.group(1, 2, 3)), words))
         return lines

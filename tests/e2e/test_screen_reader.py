@@ -25,7 +25,8 @@ STOPS = [("Red", "127"), ("Green", "127"), ("Blue", "127"), ("Alpha", "1.0"),
 INERT = {"Alpha", "Red level", "Green level", "Blue level", "Hue", "Saturation", "Lightness"}
 NOT_FOLLOWING = "Does not follow the chosen color"
 COLOR_WORDS = re.compile(r"\bred (\d+), green (\d+), blue (\d+)", re.IGNORECASE)
-NUMBER = re.compile(r"\d+(?:\.\d+)?")
+# A number spoken, but for a share of the range (Orca 48 says "slider 0 0 percent").
+NUMBER = re.compile(r"\d+(?:\.\d+)?(?!\d| percent)")
 # "A few": a drag of 20 steps is heard in no more utterances than this.
 FEW = 3
 
