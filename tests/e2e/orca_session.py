@@ -26,7 +26,7 @@ SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?: voi
 OWN_WORDS = {"Screen reader on.", "Screen reader off."}
 # And it echoes the keys the tests press: Orca 43 ends every echo in a
 # space ("tab ", "2 "), Orca 48 none.
-KEY_ECHOES = {"tab", "left control", "a"}
+KEY_ECHOES = {"tab", "left control", "a", "left shift", "left tab", "shift"}
 
 # A new user's settings, but for the speech server (and braille, which
 # would look for a display).

@@ -75,6 +75,11 @@ class ScreenReaderTest(PickerTestCase):
                 f.write(json.dumps({self.id(): self.heard}, indent=1) + "\n")
 
     def test_every_stop_is_heard_once_and_whole(self):
+        # Orca 48 keeps quiet about the first focus after the window appears
+        # (so it did before, too): the round starts from the last stop.
+        self.orca.mark("Shift+Tab to Cancel")
+        self.x.key("shift+Tab")
+        self.orca.settle(0.5)
         for name, _ in STOPS:
             self.orca.mark(f"Tab to {name}")
             self.x.key("Tab")
