@@ -1,10 +1,10 @@
 #include "control_registry.h"
 
-#include "canvas_readings.h"
 #include "canvas_widget.h"
 #include "edit_field_widget.h"
 #include "event_queue.h"
 #include "frame_widget.h"
+#include "heard_controls.h"
 #include "label_widget.h"
 #include "pointer_relay.h"
 
@@ -56,8 +56,6 @@ QWidget* MakeCanvas(const ControlRow& control, QWidget* parent)
             PickerEvents().Push(
                 EventCode::ControlNotice, {number, KindOf(input), pixel.x(), pixel.y(), ButtonMask(buttons)});
         });
-    if (const CanvasReadingRow* reading = FindCanvasReading(number))
-        canvas->SetAccessibility(reading->role, reading->read);
     return canvas;
 }
 
@@ -168,8 +166,7 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
     control->setGeometry(Rect(row));
     if (!kind.holdsMouse)
         LeavePointerFree(control);
-    if (*row.name)
-        control->setAccessibleName(QString::fromUtf8(row.name));
+    HearControl(row, control);
     control->show();
     Controls()[row.number] = control;
     return control;

@@ -3,6 +3,7 @@
 #include "calm_updates.h"
 #include "event_queue.h"
 #include "pass_output.h"
+#include "told_readings.h"
 #include "wake_timer.h"
 
 #include <QCoreApplication>
@@ -58,6 +59,7 @@ EventCode WaitForEvent(std::int32_t timeoutMs)
 {
     // The event returned last has been handled.
     EndPass();
+    TellPassEnd();
     EventQueue& queue = PickerEvents();
     if (queue.IsEmpty())
         ProcessInput(queue, timeoutMs);

@@ -1,6 +1,7 @@
 // What a screen reader learns through Qt's accessibility interfaces: a name
 // for every control that takes the focus and for both pictures, field texts
-// as shown, the pictures' readings, and an update after every change.
+// as shown, the pictures' readings, an update after every change, the focus
+// before the selection it makes, and the chosen colour once it settles.
 #include "picker_session.h"
 
 #include "calm_updates_testing.h"
@@ -11,7 +12,10 @@
 #include <QTest>
 #include <QWidget>
 
+#include <QRegularExpression>
+
 #include <map>
+#include <set>
 #include <utility>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -59,6 +63,45 @@ QList<std::int64_t>& UpdateTimes()
     return times;
 }
 
+// Focus moves, carets and selections, as "focus 17", "caret 17 3",
+// "selection 17 0 3"; and what was announced, as "say Red 239, green 226,
+// blue 15".
+QStringList& Heard()
+{
+    static QStringList heard;
+    return heard;
+}
+
+QString Announced(QAccessibleEvent* event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        return static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#else
+    QAccessibleInterface* shown = event->type() == QAccessible::ObjectShow ? event->accessibleInterface() : nullptr;
+    if (shown && shown->role() == QAccessible::Notification)
+        return shown->text(QAccessible::Name);
+#endif
+    return {};
+}
+
+void RecordHeard(QAccessibleEvent* event, std::int32_t number)
+{
+    if (const QString said = Announced(event); !said.isEmpty())
+        Heard() << QStringLiteral("say ") + said;
+    else if (event->type() == QAccessible::Focus && number >= 0)
+        Heard() << QStringLiteral("focus %1").arg(number);
+    else if (event->type() == QAccessible::TextCaretMoved && number >= 0)
+        Heard() << QStringLiteral("caret %1 %2")
+                       .arg(number)
+                       .arg(static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition());
+    else if (event->type() == QAccessible::TextSelectionChanged && number >= 0)
+        Heard() << QStringLiteral("selection %1 %2 %3")
+                       .arg(number)
+                       .arg(static_cast<QAccessibleTextSelectionEvent*>(event)->selectionStart())
+                       .arg(static_cast<QAccessibleTextSelectionEvent*>(event)->selectionEnd());
+}
+
 void RecordUpdate(QAccessibleEvent* event)
 {
     std::int32_t number = -1;
@@ -66,6 +109,7 @@ void RecordUpdate(QAccessibleEvent* event)
         if (FindControl(control) && FindControl(control) == event->object())
             number = control;
     }
+    RecordHeard(event, number);
     if (number < 0)
         return;
     QString update = QStringLiteral("%1 ").arg(number);
@@ -108,6 +152,11 @@ private slots:
     void everyChangeIsAnnounced();
     void aFastDragIsToldCalmly_data();
     void aFastDragIsToldCalmly();
+    void inertControlsSaySo();
+    void theFocusComesBeforeTheSelectionItMakes();
+    void aWriteMovesNoCaretForTheListener();
+    void theChosenColorIsSaidOnceItSettles_data();
+    void theChosenColorIsSaidOnceItSettles();
 };
 
 void TestAccessibility::initTestCase()
@@ -126,6 +175,7 @@ void TestAccessibility::cleanup()
 {
     Updates().clear();
     UpdateTimes().clear();
+    Heard().clear();
     Pause();
 }
 
@@ -349,6 +399,90 @@ void TestAccessibility::aFastDragIsToldCalmly()
     now += 1000;
     picker.Pump();
     QCOMPARE(Updates().size(), told);
+}
+
+// The controls nothing reads or writes say that they do not follow the
+// chosen colour; no other control says so.
+void TestAccessibility::inertControlsSaySo()
+{
+    PickerSession picker;
+    const std::set<std::int32_t> inert{AlphaEdit, HueEdit, SaturationEdit, LightnessEdit, RedTrack, GreenTrack,
+        BlueTrack};
+    for (std::int32_t control = ColorField; control <= LastPaletteSwatch; ++control) {
+        if (!FindControl(control))
+            continue;
+        const bool says = Description(control) == QStringLiteral("Does not follow the chosen color");
+        QVERIFY2(says == inert.contains(control), qPrintable(QString::number(control)));
+    }
+}
+
+// Qt selects a field's text as Tab enters it and drops the selection as Tab
+// leaves: a listener hears the focus first, and nothing of the field left.
+void TestAccessibility::theFocusComesBeforeTheSelectionItMakes()
+{
+    PickerSession picker;
+    Heard().clear();
+    picker.Play({"key tab", "key tab"});
+    QCOMPARE(Heard(), (QStringList{"focus 17", "selection 17 0 3", "focus 18", "selection 18 0 3"}));
+}
+
+// The program writes the field that has the focus, its text selected as Tab
+// left it, and one it was typed into: the selection the write drops is
+// told, the caret it moves would be heard as the user's own move.
+void TestAccessibility::aWriteMovesNoCaretForTheListener()
+{
+    PickerSession picker;
+    picker.Play({"key tab", "key tab", "key ctrl+a", "type 50", "key tab"});
+    Heard().clear();
+    Updates().clear();
+    Pause();
+    picker.Play({"field press L 40 30"});
+    QCOMPARE(Heard(), QStringList{"selection 19 -1 -1"});
+    QCOMPARE(Updates().filter(QStringLiteral(" text ")), (QStringList{"17 text 166", "18 text 157", "19 text 10"}));
+}
+
+void TestAccessibility::theChosenColorIsSaidOnceItSettles_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("pauseMs");
+    QTest::addColumn<bool>("saidThen");
+    // Once nothing has happened for long.
+    QTest::addColumn<bool>("saidAtLast");
+
+    const QStringList typing{"click 17", "key ctrl+a", "type 200"};
+    QTest::newRow("start") << QStringList{} << 0 << false << false;
+    QTest::newRow("field, button held") << QStringList{"field press L 40 30", "field move 50 40"} << 0 << false
+                                        << false;
+    QTest::newRow("field, released")
+        << QStringList{"field press L 40 30", "field move 50 40", "field release L 50 40"} << 0 << true << true;
+    QTest::newRow("bar, released") << QStringList{"bar press L 5 200", "bar move 5 55", "bar release L 5 55"} << 0
+                                   << true << true;
+    QTest::newRow("a pick of the same colour") << QStringList{"field press L 40 255", "field release L 40 255"} << 0
+                                               << false << false;
+    QTest::newRow("typing, not yet paused") << typing << 999 << false << true;
+    QTest::newRow("typing paused") << typing << 1000 << true << true;
+    QTest::newRow("typing, the field left") << typing + QStringList{"key tab"} << 0 << true << true;
+}
+
+// After a pick once the button is up, after typing once it pauses or the
+// field is left; once, and in the swatch's words.
+void TestAccessibility::theChosenColorIsSaidOnceItSettles()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, pauseMs);
+    QFETCH(bool, saidThen);
+    QFETCH(bool, saidAtLast);
+
+    PickerSession picker;
+    const auto announced = [] { return Heard().filter(QRegularExpression(QStringLiteral("^say "))); };
+    picker.Play(steps);
+    now += pauseMs;
+    picker.Pump();
+    const QString words = QStringLiteral("say R") + Description(NewSwatch).mid(1);
+    QCOMPARE(announced(), saidThen ? QStringList{words} : QStringList{});
+    now += 5000;
+    picker.Pump();
+    QCOMPARE(announced(), saidAtLast ? QStringList{words} : QStringList{});
 }
 
 QTEST_MAIN(TestAccessibility)

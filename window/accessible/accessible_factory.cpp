@@ -2,6 +2,8 @@
 
 #include "canvas_accessible.h"
 #include "canvas_widget.h"
+#include "edit_field_accessible.h"
+#include "edit_field_widget.h"
 #include "label_accessible.h"
 #include "label_widget.h"
 #include "picker_window.h"
@@ -17,6 +19,8 @@ QAccessibleInterface* CreateFor(const QString&, QObject* object)
         return new CanvasAccessible(canvas);
     if (auto* label = qobject_cast<LabelWidget*>(object))
         return new LabelAccessible(label);
+    if (auto* field = qobject_cast<EditFieldWidget*>(object))
+        return new EditFieldAccessible(field);
     // A screen reader hears of an application's main window as a frame, not as a plain panel.
     if (auto* window = qobject_cast<PickerWindow*>(object))
         return new QAccessibleWidget(window, QAccessible::Window);

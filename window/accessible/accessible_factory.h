@@ -1,7 +1,7 @@
 #pragma once
 
 // How assistive technology sees the picker's own widgets: the canvases, the
-// labels and the window. One factory for them all.
+// labels, the edit fields and the window. One factory for them all.
 
 namespace palette {
 

@@ -1,5 +1,7 @@
 #include "calm_updates.h"
 #include "calm_updates_testing.h"
+#include "color_announcement.h"
+#include "event_order.h"
 
 #include <QAccessible>
 #include <QPointer>
@@ -126,6 +128,21 @@ void SendHeld(Stream& stream)
 
 void Handle(QAccessibleEvent* event)
 {
+    // Qt calls a handler also while nothing listens: then there is nothing to order or space.
+    if (!QAccessible::isActive()) {
+        Forward(event);
+        return;
+    }
+    NoteForAnnouncement(*event);
+    if (!KeepBack(*event))
+        TellCalmly(event);
+    AfterTold(*event);
+}
+
+} // namespace
+
+void TellCalmly(QAccessibleEvent* event)
+{
     if (!Spaced(*event)) {
         Forward(event);
         return;
@@ -140,7 +157,10 @@ void Handle(QAccessibleEvent* event)
     Forward(event);
 }
 
-} // namespace
+std::int64_t CalmNow()
+{
+    return Calm().now();
+}
 
 void StartCalmUpdates()
 {
@@ -179,6 +199,7 @@ void StopCalmUpdates()
     calm.before = nullptr;
     calm.streams.clear();
     calm.anyHeld = false;
+    DropKeptBack();
 }
 
 void SetCalmUpdatesClock(CalmUpdatesClock now)

@@ -1,28 +1,39 @@
 #include "canvas_accessible.h"
 
+#include "canvas_readings.h"
 #include "canvas_widget.h"
+#include "heard_controls.h"
 
 namespace palette {
+namespace {
+
+CanvasReading Read(const CanvasReadingRow* row)
+{
+    return row ? row->read() : CanvasReading{};
+}
+
+} // namespace
 
 CanvasAccessible::CanvasAccessible(CanvasWidget* canvas)
     : QAccessibleWidget(canvas)
 {
 }
 
-CanvasWidget* CanvasAccessible::Canvas() const
+const CanvasReadingRow* CanvasAccessible::Row() const
 {
-    return static_cast<CanvasWidget*>(widget());
+    return FindCanvasReading(HeardNumber(widget()));
 }
 
 QAccessible::Role CanvasAccessible::role() const
 {
-    return Canvas()->AccessibleRole();
+    const CanvasReadingRow* row = Row();
+    return row ? row->role : QAccessible::Graphic;
 }
 
 QString CanvasAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Description || t == QAccessible::Value) {
-        const QString description = Canvas()->Read().description;
+        const QString description = Read(Row()).description;
         if (!description.isEmpty())
             return description;
     }
@@ -31,24 +42,24 @@ QString CanvasAccessible::text(QAccessible::Text t) const
 
 void* CanvasAccessible::interface_cast(QAccessible::InterfaceType type)
 {
-    if (type == QAccessible::ValueInterface && Canvas()->Read().value)
+    if (type == QAccessible::ValueInterface && Read(Row()).value)
         return static_cast<QAccessibleValueInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
 }
 
 QVariant CanvasAccessible::currentValue() const
 {
-    return Canvas()->Read().value.value_or(0);
+    return Read(Row()).value.value_or(0);
 }
 
 QVariant CanvasAccessible::maximumValue() const
 {
-    return Canvas()->Read().maximum;
+    return Read(Row()).maximum;
 }
 
 QVariant CanvasAccessible::minimumValue() const
 {
-    return Canvas()->Read().minimum;
+    return Read(Row()).minimum;
 }
 
 QVariant CanvasAccessible::minimumStepSize() const

@@ -1,14 +1,15 @@
 #pragma once
 
-// How assistive technology sees a canvas: the role the window layer gave it
-// and what its picture shows, as a description and, for a slider-like
-// picture, a value within a range.
+// How assistive technology sees a canvas: the role its picture plays and
+// what it shows, as a description and, for a slider-like picture, a value
+// within a range (canvas_readings.h); a plain picture otherwise.
 
 #include <QAccessibleWidget>
 
 namespace palette {
 
 class CanvasWidget;
+struct CanvasReadingRow;
 
 class CanvasAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
@@ -26,7 +27,8 @@ public:
     QVariant minimumStepSize() const override;
 
 private:
-    CanvasWidget* Canvas() const;
+    // Null for a plain picture.
+    const CanvasReadingRow* Row() const;
 };
 
 } // namespace palette

@@ -7,12 +7,12 @@ namespace palette {
 namespace {
 
 // The field marks hue across and saturation down; the bar marks lightness.
-CanvasWidget::Reading ReadColorField()
+CanvasReading ReadColorField()
 {
     return {QStringLiteral("hue %1, saturation %2").arg(pickerState.hue).arg(pickerState.saturation), {}, 0, 0};
 }
 
-CanvasWidget::Reading ReadLightnessBar()
+CanvasReading ReadLightnessBar()
 {
     return {QStringLiteral("lightness %1").arg(pickerState.lightness), pickerState.lightness, 0, 255};
 }

@@ -1,5 +1,6 @@
 #include "label_accessible.h"
 
+#include "color_words.h"
 #include "label_widget.h"
 
 namespace palette {
@@ -12,11 +13,6 @@ LabelAccessible::LabelAccessible(LabelWidget* label)
 LabelWidget* LabelAccessible::Label() const
 {
     return static_cast<LabelWidget*>(widget());
-}
-
-QString LabelAccessible::ColorWords(const QColor& color)
-{
-    return QStringLiteral("red %1, green %2, blue %3").arg(color.red()).arg(color.green()).arg(color.blue());
 }
 
 QString LabelAccessible::text(QAccessible::Text t) const

@@ -15,9 +15,6 @@ public:
 
     QString text(QAccessible::Text t) const override;
 
-    // "red 239, green 226, blue 15"
-    static QString ColorWords(const QColor& color);
-
 private:
     LabelWidget* Label() const;
 };

@@ -32,10 +32,7 @@ CanvasWidget::CanvasWidget(std::int32_t number, const QRect& geometry, QWidget* 
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     setCursor(Qt::ArrowCursor);
-    AttachCanvas(number, &m_surface, [this] {
-        ShowChanges();
-        TellChanges();
-    });
+    AttachCanvas(number, &m_surface, [this] { ShowChanges(); });
 }
 
 CanvasWidget::~CanvasWidget()
@@ -67,34 +64,6 @@ void CanvasWidget::ShowChanges()
 QPaintEngine* CanvasWidget::paintEngine() const
 {
     return m_ownWindow ? nullptr : QWidget::paintEngine();
-}
-
-void CanvasWidget::SetAccessibility(QAccessible::Role role, Reader reader)
-{
-    m_role = role;
-    m_reader = std::move(reader);
-}
-
-CanvasWidget::Reading CanvasWidget::Read() const
-{
-    return m_reader ? m_reader() : Reading{};
-}
-
-// Free while no assistive technology listens: a drag does not even ask the reader.
-void CanvasWidget::TellChanges()
-{
-    if (!m_reader || !QAccessible::isActive())
-        return;
-    const Reading now = m_reader();
-    if (now.description != m_told.description) {
-        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
-    if (now.value && now.value != m_told.value) {
-        QAccessibleValueChangeEvent changed(this, *now.value);
-        QAccessible::updateAccessibility(&changed);
-    }
-    m_told = now;
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event)

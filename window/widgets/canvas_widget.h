@@ -6,12 +6,9 @@
 #include "platform.h"
 #include "surface.h"
 
-#include <QAccessible>
 #include <QWidget>
 
 #include <cstdint>
-#include <functional>
-#include <optional>
 
 class QSinglePointEvent;
 
@@ -24,24 +21,8 @@ public:
     // What a piece of mouse input over the canvas amounts to.
     enum class Input { LeftPress, Move, Other };
 
-    // What a screen reader hears of the picture.
-    struct Reading {
-        QString description;
-        // A slider-like picture: the value it marks, within its range.
-        std::optional<int> value;
-        int minimum = 0;
-        int maximum = 0;
-    };
-    using Reader = std::function<Reading()>;
-
     CanvasWidget(std::int32_t number, const QRect& geometry, QWidget* parent);
     ~CanvasWidget() override;
-
-    // The reader is asked only while assistive technology listens: at its
-    // questions and after each drawing pass, to tell it what changed.
-    void SetAccessibility(QAccessible::Role role, Reader reader);
-    QAccessible::Role AccessibleRole() const { return m_role; }
-    Reading Read() const;
 
     QPaintEngine* paintEngine() const override;
 
@@ -64,7 +45,6 @@ private:
     QPoint Pixel(const QSinglePointEvent& event) const;
     void Report(Input input, QPoint pixel, Qt::MouseButtons buttons);
     void ShowChanges();
-    void TellChanges();
 
     std::int32_t m_number = 0;
     Surface m_surface;
@@ -77,10 +57,6 @@ private:
     bool m_holding = false;
     // The pointer has entered and not moved since.
     bool m_enteredAnew = false;
-    QAccessible::Role m_role = QAccessible::Graphic;
-    Reader m_reader;
-    // What assistive technology was last told.
-    Reading m_told;
 };
 
 } // namespace palette

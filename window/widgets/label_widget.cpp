@@ -2,7 +2,6 @@
 
 #include "pass_output.h"
 
-#include <QAccessible>
 #include <QPainter>
 
 #include <utility>
@@ -47,11 +46,6 @@ void LabelWidget::SetBackColor(PackedRgb color)
         // From now on the label covers its whole rectangle, so nothing beneath needs painting.
         setAttribute(Qt::WA_OpaquePaintEvent);
         update();
-    }
-    // The description tells the colour: a listening screen reader hears of the change.
-    if (QAccessible::isActive()) {
-        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
     }
 }
 
