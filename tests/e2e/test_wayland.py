@@ -132,6 +132,8 @@ class WaylandWindowTest(WaylandTestCase):
         # The canvases and the swatch draw into the window's own surface: no native child windows.
         self.assertNotRegex(requests, r"-> wl_subcompositor[@#]\d+\.get_subsurface")
 
+    @unittest.skipUnless("window_wayland" in os.environ.get("PALETTE_ROOMS", ""),
+                         "Qt alone commits each canvas as its drawing ends: the Wayland room merges a pass into one commit")
     def test_each_motion_of_a_drag_goes_out_in_one_commit(self):
         # Nothing shows before the compositor's next frame: the field, the
         # bar, the swatch and the texts a motion changes leave together.
