@@ -31,7 +31,7 @@ import subprocess
 import tempfile
 import time
 
-from measure_work import WaylandDesktop, cpu_ns, gtk, palette, qcolordialog, wait_quiet
+from measure_work import WaylandDesktop, chosen_programs, cpu_ns, wait_quiet
 from wsession import WaylandSession
 
 IDLE_SECONDS = 3.0
@@ -231,14 +231,7 @@ def main():
     args.builds = [os.path.abspath(b) for b in args.builds]
     build = args.builds[0]
     chosen = args.programs.split(",")
-    programs = []
-    if "palette" in chosen:
-        programs += [palette(b, "Color Palette" + (f" ({os.path.relpath(b)})" if len(args.builds) > 1 else ""))
-                     for b in args.builds]
-    if "qcolordialog" in chosen:
-        programs.append(qcolordialog(build))
-    if "gtk" in chosen:
-        programs.append(gtk())
+    programs = chosen_programs(chosen, args.builds)
     results = {}
     tmp = tempfile.mkdtemp(prefix="palette-wayland-")
     for round_number in range(args.rounds):

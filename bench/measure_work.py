@@ -42,6 +42,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 
 from measure_drag import client_corner, start_server, start_window_manager  # noqa: E402
+from measure_startup import cpu_ns  # noqa: E402
 from wsession import WaylandSession  # noqa: E402
 
 # Around a position: every program's marker changes a pixel within this of where it lands.
@@ -63,18 +64,6 @@ def path_point(field, i):
         at = step % (2 * span)
         return at if at < span else 2 * span - at
     return x + margin + bounce(i * 7, width - 2 * margin), y + margin + bounce(i * 3, height - 2 * margin)
-
-
-def cpu_ns(pid):
-    """The process's CPU time so far, threads that end meanwhile left out."""
-    total = 0
-    for task in os.listdir(f"/proc/{pid}/task"):
-        try:
-            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
-                total += int(f.read().split()[0])
-        except (FileNotFoundError, ProcessLookupError):
-            pass
-    return total
 
 
 def wait_quiet(pid, share=QUIET_SHARE):
@@ -237,6 +226,19 @@ def gtk():
         dx, dy = (92, 58) if isinstance(desktop, X11Desktop) else (92, 104)
         return x + dx, y + dy, 299, 299
     return Program("GTK chooser", ["zenity", "--color-selection", "--title=Select a color"], locate)
+
+
+def chosen_programs(names, builds):
+    """The programs a measurement compares: the picker of every build, then the peers from the first."""
+    programs = []
+    if "palette" in names:
+        programs += [palette(b, "Color Palette" + (f" ({os.path.relpath(b)})" if len(builds) > 1 else ""))
+                     for b in builds]
+    if "qcolordialog" in names:
+        programs.append(qcolordialog(builds[0]))
+    if "gtk" in names:
+        programs.append(gtk())
+    return programs
 
 
 # -- one program under a tool -------------------------------------------------
@@ -432,14 +434,7 @@ def main():
     chosen = args.programs.split(",")
     args.builds = [os.path.abspath(b) for b in args.builds]
     build = args.builds[0]
-    programs = []
-    if "palette" in chosen:
-        programs += [palette(b, "Color Palette" + (f" ({os.path.relpath(b)})" if len(args.builds) > 1 else ""))
-                     for b in args.builds]
-    if "qcolordialog" in chosen:
-        programs.append(qcolordialog(build))
-    if "gtk" in chosen:
-        programs.append(gtk())
+    programs = chosen_programs(chosen, args.builds)
     tools = [Callgrind] + ([] if args.no_strace else [Strace])
     platforms = [X11Desktop, WaylandDesktop] if args.platform == "both" else \
         [X11Desktop if args.platform == "x11" else WaylandDesktop]
