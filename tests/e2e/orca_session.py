@@ -51,6 +51,20 @@ def own_process_ids():
     return subprocess.run([*OWN_PROCESS_IDS, "true"], capture_output=True).returncode == 0
 
 
+def other_orca_runs():
+    """Whether an Orca of this user runs, as Orca itself asks (by process name and owner)."""
+    for entry in os.listdir("/proc"):
+        try:
+            with open(f"/proc/{entry}/comm", encoding="utf-8") as f:
+                name = f.read().strip()
+            owner = os.stat(f"/proc/{entry}").st_uid
+        except (FileNotFoundError, NotADirectoryError, ProcessLookupError, PermissionError):
+            continue
+        if name == "orca" and owner == os.getuid():
+            return True
+    return False
+
+
 def seconds(hours, minutes, rest):
     return int(hours) * 3600 + int(minutes) * 60 + float(rest)
 
@@ -70,6 +84,10 @@ class Orca:
         command = ["orca", "--user-prefs", self.prefs, "--debug-file", self.log]
         if own_process_ids():
             command = [*OWN_PROCESS_IDS, *command]
+        else:
+            # Without a namespace of its own it waits its turn (another test run, in another root).
+            self.x.poll(lambda: not other_orca_runs(), "another Orca of this user keeps running",
+                        timeout=90, interval=0.5)
         self.app = self.x.start(command)
         self.x.poll(self._listening, self._failure, timeout=30, interval=0.1)
 
