@@ -1,6 +1,7 @@
 #include "wayland_platform.h"
 
 #include "platform_room.h"
+#include "xwayland_on_gnome.h"
 
 #include <QGuiApplication>
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
@@ -27,6 +28,11 @@ wl_display* WaylandDisplay()
 #endif
 }
 
+void BeforeApplication()
+{
+    PreferXWaylandOnGnome();
+}
+
 std::unique_ptr<Platform> Enter()
 {
     return std::make_unique<WaylandPlatform>();
@@ -45,6 +51,6 @@ bool WaylandPlatform::DisplayLost(const QString& message) const
     return (m_display && wl_display_get_error(m_display) != 0) || Platform::DisplayLost(message);
 }
 
-extern const PlatformRoom WaylandRoom{"wayland", nullptr, Enter};
+extern const PlatformRoom WaylandRoom{"wayland", BeforeApplication, Enter};
 
 } // namespace palette
