@@ -1,0 +1,167 @@
+"""The picker on GNOME's compositor, mutter, headless (msession), started as
+GNOME starts programs: in a Wayland session with XWayland beside it. There
+the picker goes to X11, whose title bar mutter draws and whose hints it
+honours; the start-up picture, a pick, closing through the compositor, a
+maximise key, the title bar's buttons whatever the desktop's layout names,
+and the compositor going away, on XWayland and on Wayland.
+
+PALETTE_BIN comes from CTest, as for test_window.
+"""
+import signal
+import unittest
+
+from hsl_oracle import hsl_to_rgb
+from msession import MutterSession
+from test_picker import BAR, FIELD, SWATCH, bar_picture, field_picture
+from test_window import PALETTE, TITLE
+from xsession import XSession
+
+START = hsl_to_rgb(0, 127, 0)
+# Every button GNOME can put on a title bar.
+ALL_BUTTONS = {"org/gnome/desktop/wm/preferences": {"button-layout": "'appmenu:minimize,maximize,close'"}}
+
+
+class DesktopChecks:
+    """What a test on a desktop's own compositor checks, given its session
+    (`self.session`, with screenshots), the picker (`self.app`) and where its
+    client's corner shows (`self.client`)."""
+
+    def at(self, x, y):
+        return self.client[0] + x, self.client[1] + y
+
+    @staticmethod
+    def shows(shot, picture, canvas, client):
+        x, y, width, height = canvas
+        return shot.region(client[0] + x, client[1] + y, width, height) == picture
+
+    def assert_shows(self, hue, lightness, saturation):
+        """Waits until the swatch, the field and the bar show the colour."""
+        seen = []
+
+        def shown():
+            shot = self.session.screenshot()
+            face = shot.pixel(*self.at(2, 2))
+            swatch = shot.colors(*self.at(SWATCH[0] + 2, SWATCH[1] + 2), SWATCH[2] - 4, SWATCH[3] - 4)
+            seen[:] = [name for name, right in (
+                ("swatch", swatch == {bytes(hsl_to_rgb(hue, lightness, saturation))}),
+                ("field", self.shows(shot, field_picture(hue, saturation), FIELD, self.client)),
+                ("bar", self.shows(shot, bar_picture(hue, lightness, saturation, face), BAR, self.client))) if not right]
+            return not seen
+        self.session.poll(shown, lambda: f"for hue {hue}, lightness {lightness}, saturation {saturation}, "
+                                         f"the picker's {' and '.join(seen)} show otherwise")
+
+    def assert_closes_cleanly(self):
+        code = self.app.wait()
+        self.assertEqual((code, self.app.stdout(), self.app.stderr()), (0, "", ""))
+
+
+class GnomeTestCase(DesktopChecks, unittest.TestCase):
+    maxDiff = None
+
+    def open(self, env=None, x11=True, settings=None):
+        """A fresh mutter, its screen cast running, and the picker started in
+        it with `env` added; waits for the start-up picture."""
+        self.m = self.session = MutterSession(x11=x11, settings=settings)
+        self.m.__enter__()
+        self.addCleanup(self.m.close)
+        self.m.start_screencast()
+        self.app = self.m.start([PALETTE], env=dict(self.m.env, **env) if env else None)
+        self.client = self.m.poll(self.find_client, "the picker's start-up picture does not show", timeout=20)
+        # The pointer enters the window once, on its background below the
+        # bar: presses later go to a window that has the pointer already.
+        self.m.move(*self.at(290, 300))
+        self.m.settle()
+        return self.client
+
+    def find_client(self):
+        """Where the client's top-left corner shows on the screen: found by
+        the middle row of the start-up field, which no other picture has."""
+        if not self.app.alive():
+            raise AssertionError(f"program ended early with code {self.app.process.returncode}")
+        shot = self.m.screenshot()
+        picture = field_picture(0, 0)
+        width = FIELD[2]
+        row = FIELD[3] // 2
+        probe = picture[3 * (row * width + 1):3 * (row * width + width - 1)]
+        at = shot.data.find(probe)
+        while at >= 0 and at % 3:
+            at = shot.data.find(probe, at + 1)
+        if at < 0:
+            return None
+        y, x = divmod(at // 3, shot.width)
+        client = (x - 1 - FIELD[0], y - row - FIELD[1])
+        return client if self.shows(shot, picture, FIELD, client) else None
+
+    def x11_window(self):
+        """The picker's X11 window as XWayland and mutter see it; None where it has none."""
+        windows = XSession.find_windows(self.m, TITLE)
+        return XSession.window(self.m, windows[0]) if windows else None
+
+
+class GnomeWindowTest(GnomeTestCase):
+    def test_start_up_a_pick_and_alt_f4_on_xwayland(self):
+        self.open()
+        window = self.x11_window()
+        self.assertIsNotNone(window, "on GNOME the picker goes to XWayland")
+        self.assertEqual((window.client_x, window.client_y, window.width, window.height), (*self.client, 501, 355))
+        self.assertGreater(window.frame_top, 0, "mutter frames the window")
+        self.assert_shows(0, 127, 0)
+        self.m.click(*self.at(FIELD[0] + 100, FIELD[1] + 100))
+        self.assert_shows(100, 127, 155)
+        self.m.key("alt+F4")
+        self.assert_closes_cleanly()
+
+    def test_title_bar_offers_close_alone_and_maximising_changes_nothing(self):
+        self.open(settings=ALL_BUTTONS)
+        window = self.x11_window()
+        # mutter draws a button only for what the window allows.
+        actions = self.m.run(["xprop", "-id", str(window.wid), "_NET_WM_ALLOWED_ACTIONS"])
+        allowed = {a.strip() for a in actions.split("=", 1)[1].split(",")}
+        self.assertIn("_NET_WM_ACTION_CLOSE", allowed)
+        self.assertFalse({"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_MINIMIZE",
+                          "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_FULLSCREEN"} & allowed, allowed)
+        before = vars(window)
+        self.m.key("super+Up")
+        # A pick after the key: once it shows, mutter has handled the key before it.
+        self.m.click(*self.at(FIELD[0] + 30, FIELD[1] + 40))
+        self.assert_shows(30, 127, 215)
+        self.assertEqual(vars(self.x11_window()), before)
+        state = self.m.run(["xprop", "-id", str(window.wid), "_NET_WM_STATE"])
+        self.assertNotIn("MAXIMIZED", state)
+        # The close box at the title bar's right end.
+        self.m.click(window.outer_x + window.outer_width - window.frame_top // 2,
+                     window.outer_y + window.frame_top // 2)
+        self.assert_closes_cleanly()
+
+    def test_a_platform_the_user_names_wins(self):
+        self.open(env={"QT_QPA_PLATFORM": "wayland"})
+        self.assertIsNone(self.x11_window(), "the picker runs on Wayland")
+        self.m.key("alt+F4")
+        self.assert_closes_cleanly()
+
+    def test_without_xwayland_the_picker_stays_on_wayland(self):
+        self.open(x11=False)
+        self.m.click(*self.at(FIELD[0] + 100, FIELD[1] + 100))
+        self.assert_shows(100, 127, 155)
+        self.m.key("alt+F4")
+        self.assert_closes_cleanly()
+
+
+class GnomeCompositorLossTest(GnomeTestCase):
+    """GDK, which Qt's GTK theme brings in on GNOME, holds a display
+    connection of its own: whichever notices the loss first, the picker
+    ends with code 0 and not a word."""
+
+    def test_compositor_ends(self):
+        routes = [("XWayland", True, None), ("Wayland", False, None),
+                  ("Wayland beside XWayland", True, {"QT_QPA_PLATFORM": "wayland"})]
+        for route, x11, env in routes:
+            for name, signal_number in (("killed", signal.SIGKILL), ("ended", signal.SIGTERM)):
+                with self.subTest(route=route, compositor=name):
+                    self.open(env=env, x11=x11)
+                    self.m.end_compositor(signal_number)
+                    self.assert_closes_cleanly()
+
+
+if __name__ == "__main__":
+    unittest.main()
