@@ -28,7 +28,7 @@ KWIN = "org.kde.KWin"
 # The packaged binary carries a file capability, which a container may refuse to run.
 KWIN_BINARY = "/usr/bin/kwin_wayland"
 # evdev codes.
-KEYS = {"alt": 56, "meta": 125, "ctrl": 29, "shift": 42, "F4": 62, "PageUp": 104, "Tab": 15}
+KEYS = {"alt": 56, "F4": 62}
 # QImage's formats that ScreenShot2 sends: 32 bits a pixel, blue first in memory.
 BGRX_FORMATS = {4, 5, 6}
 

@@ -17,6 +17,7 @@ monitor's device pixels.
 import glob
 import os
 import re
+import resource
 import shutil
 import signal
 import socket
@@ -37,7 +38,7 @@ BUTTON_LEFT = 0x110
 # mutter hands the pointer to the window under it some time after a move; a
 # press that comes sooner goes where the pointer was.
 ENTRY_PAUSE = 0.1
-KEYS = {"alt": 56, "super": 125, "ctrl": 29, "shift": 42, "F4": 62, "Up": 103, "Tab": 15, "Escape": 1}
+KEYS = {"alt": 56, "super": 125, "F4": 62, "Up": 103}
 
 
 class MutterSession:
@@ -57,14 +58,14 @@ class MutterSession:
         self.env.update(XDG_RUNTIME_DIR=self.runtime, HOME=self.tmp, XDG_CONFIG_HOME=config,
                         XDG_CURRENT_DESKTOP="GNOME", XDG_SESSION_TYPE="wayland",
                         GSETTINGS_BACKEND="keyfile")
-        self.write_settings(settings or {})
+        self._write_settings(settings or {})
         if "ASAN_OPTIONS" in self.env:
             # As in wsession: whole stacks through Qt's Wayland libraries.
             self.env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
 
-    def write_settings(self, settings):
+    def _write_settings(self, settings):
         """GSettings for the compositor and the programs, in GLib's key file
-        format, values in GVariant text; a running mutter follows changes."""
+        format, values in GVariant text."""
         folder = os.path.join(self.env["XDG_CONFIG_HOME"], "glib-2.0", "settings")
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, "keyfile.new"), "w", encoding="utf-8") as f:
@@ -150,8 +151,11 @@ class MutterSession:
                 "--wayland-display", socket_name]
         if not self.x11:
             args.append("--no-x11")
+        # mutter starts XWayland with -core: a lost compositor would leave its
+        # core dump, megabytes of it, in the working folder.
         with self._log("mutter") as log:
-            self.compositor = self._spawn(args, stdout=log, stderr=subprocess.STDOUT)
+            self.compositor = self._spawn(args, stdout=log, stderr=subprocess.STDOUT, cwd=self.tmp,
+                                          preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_CORE, (0, 0)))
 
         def ready():
             if self.compositor.poll() is not None:
@@ -215,31 +219,6 @@ class MutterSession:
             return self.poll(arrived, f"no {member} from {path}")[0]
         finally:
             self.bus.signal_unsubscribe(handle)
-
-    # -- monitor ------------------------------------------------------------
-
-    def _display_state(self):
-        return self.call(MUTTER + ".DisplayConfig", "/org/gnome/Mutter/DisplayConfig", MUTTER + ".DisplayConfig",
-                         "GetCurrentState", None)
-
-    def set_scale(self, scale):
-        """Scales the monitor by the supported factor nearest to `scale`, which
-        it returns; fractional ones need mutter's experimental
-        scale-monitor-framebuffer, whole ones at least 800x480 logical pixels."""
-        serial, monitors, _, _ = self._display_state()
-        (spec, modes, _), = monitors
-        (mode,) = [m for m in modes if m[6].get("is-current")]
-        nearest = min(mode[5], key=lambda s: abs(s - scale))
-        config = [(0, 0, nearest, 0, True, [(spec[0], mode[0], {})])]
-        self.call(MUTTER + ".DisplayConfig", "/org/gnome/Mutter/DisplayConfig", MUTTER + ".DisplayConfig",
-                  "ApplyMonitorsConfig", GLib.Variant("(uua(iiduba(ssa{sv}))a{sv})", (serial, 1, config, {})))
-        self.poll(lambda: self._display_state()[2][0][2] == nearest, f"mutter does not scale by {nearest}")
-        return nearest
-
-    def logical_layout(self):
-        """Whether windows are laid out in logical pixels, X11 ones enlarged
-        by the scale; else in device pixels, where X11 programs scale themselves."""
-        return self._display_state()[3].get("layout-mode") == 1
 
     # -- screen and input ---------------------------------------------------
 

@@ -5,8 +5,10 @@ honours; the start-up picture, a pick, closing through the compositor, a
 maximise key, the title bar's buttons whatever the desktop's layout names,
 and the compositor going away, on XWayland and on Wayland.
 
-PALETTE_BIN comes from CTest, as for test_window.
+PALETTE_BIN and PALETTE_ROOMS (the platform rooms built in) come from CTest,
+as for test_window.
 """
+import os
 import signal
 import unittest
 
@@ -16,7 +18,7 @@ from test_picker import BAR, FIELD, SWATCH, bar_picture, field_picture
 from test_window import PALETTE, TITLE
 from xsession import XSession
 
-START = hsl_to_rgb(0, 127, 0)
+ROOMS = os.environ.get("PALETTE_ROOMS", "")
 # Every button GNOME can put on a title bar.
 ALL_BUTTONS = {"org/gnome/desktop/wm/preferences": {"button-layout": "'appmenu:minimize,maximize,close'"}}
 
@@ -98,7 +100,11 @@ class GnomeTestCase(DesktopChecks, unittest.TestCase):
         return XSession.window(self.m, windows[0]) if windows else None
 
 
+XWAYLAND_FIRST = unittest.skipUnless("window_wayland" in ROOMS, "Qt alone runs on Wayland: the Wayland room prefers X11")
+
+
 class GnomeWindowTest(GnomeTestCase):
+    @XWAYLAND_FIRST
     def test_start_up_a_pick_and_alt_f4_on_xwayland(self):
         self.open()
         window = self.x11_window()
@@ -111,6 +117,7 @@ class GnomeWindowTest(GnomeTestCase):
         self.m.key("alt+F4")
         self.assert_closes_cleanly()
 
+    @XWAYLAND_FIRST
     def test_title_bar_offers_close_alone_and_maximising_changes_nothing(self):
         self.open(settings=ALL_BUTTONS)
         window = self.x11_window()
@@ -147,6 +154,7 @@ class GnomeWindowTest(GnomeTestCase):
         self.assert_closes_cleanly()
 
 
+@unittest.skipUnless("window_gtk" in ROOMS, "Qt alone cannot hear GDK end the process: only the GTK room does")
 class GnomeCompositorLossTest(GnomeTestCase):
     """GDK, which Qt's GTK theme brings in on GNOME, holds a display
     connection of its own: whichever notices the loss first, the picker
