@@ -10,6 +10,7 @@ as for test_window.
 """
 import os
 import signal
+import time
 import unittest
 
 from hsl_oracle import hsl_to_rgb
@@ -44,10 +45,11 @@ class DesktopChecks:
             shot = self.session.screenshot()
             face = shot.pixel(*self.at(2, 2))
             swatch = shot.colors(*self.at(SWATCH[0] + 2, SWATCH[1] + 2), SWATCH[2] - 4, SWATCH[3] - 4)
+            bar = bar_picture(hue, lightness, saturation, face)
             seen[:] = [name for name, right in (
                 ("swatch", swatch == {bytes(hsl_to_rgb(hue, lightness, saturation))}),
                 ("field", self.shows(shot, field_picture(hue, saturation), FIELD, self.client)),
-                ("bar", self.shows(shot, bar_picture(hue, lightness, saturation, face), BAR, self.client))) if not right]
+                ("bar", self.shows(shot, bar, BAR, self.client))) if not right]
             return not seen
         self.session.poll(shown, lambda: f"for hue {hue}, lightness {lightness}, saturation {saturation}, "
                                          f"the picker's {' and '.join(seen)} show otherwise")
@@ -68,10 +70,19 @@ class GnomeTestCase(DesktopChecks, unittest.TestCase):
         self.addCleanup(self.m.close)
         self.m.start_screencast()
         self.app = self.m.start([PALETTE], env=dict(self.m.env, **env) if env else None)
-        self.client = self.m.poll(self.find_client, "the picker's start-up picture does not show", timeout=20)
-        # The pointer enters the window once, on its background below the
-        # bar: presses later go to a window that has the pointer already.
-        self.m.move(*self.at(290, 300))
+        self.m.poll(self.find_client, "the picker's start-up picture does not show", timeout=20)
+        if self.x11_window() is not None:
+            # On X11 the picker centres itself anew once it knows its frame.
+            window = self.m.poll(self.centred_x11_window, "the picker does not stand centred", timeout=20)
+            placed = (window.client_x, window.client_y)
+            self.client = self.m.poll(lambda: self.find_client() == placed and placed,
+                                      "the picker's picture does not show where its window stands")
+        else:
+            self.client = self.m.poll(self.settled_client, "the picker's window does not stand still")
+        # A press on the background below the bar, which acts on nothing:
+        # mutter may leave a new window unfocused, and the pointer enters it
+        # once, so that presses later go to a window that has it already.
+        self.m.click(*self.at(290, 300))
         self.m.settle()
         return self.client
 
@@ -94,13 +105,28 @@ class GnomeTestCase(DesktopChecks, unittest.TestCase):
         client = (x - 1 - FIELD[0], y - row - FIELD[1])
         return client if self.shows(shot, picture, FIELD, client) else None
 
+    def settled_client(self, still=0.5):
+        """Where the client shows once it has stood there for `still` seconds:
+        mutter may move a Wayland window once Qt has added its decoration."""
+        found, since = self.find_client(), time.monotonic()
+        while found and time.monotonic() - since < still:
+            time.sleep(0.05)
+            if self.find_client() != found:
+                return None
+        return found
+
+    def centred_x11_window(self):
+        window = self.x11_window()
+        return window if XSession.centred(self.m, window) else None
+
     def x11_window(self):
         """The picker's X11 window as XWayland and mutter see it; None where it has none."""
         windows = XSession.find_windows(self.m, TITLE)
         return XSession.window(self.m, windows[0]) if windows else None
 
 
-XWAYLAND_FIRST = unittest.skipUnless("window_wayland" in ROOMS, "Qt alone runs on Wayland: the Wayland room prefers X11")
+XWAYLAND_FIRST = unittest.skipUnless("window_wayland" in ROOMS,
+                                     "Qt alone runs on Wayland: the Wayland room prefers X11")
 
 
 class GnomeWindowTest(GnomeTestCase):
