@@ -37,19 +37,42 @@ class DesktopChecks:
         x, y, width, height = canvas
         return shot.region(client[0] + x, client[1] + y, width, height) == picture
 
+    @classmethod
+    def find_field(cls, shot, hue, saturation):
+        """Where the client's corner shows, found by the field's picture for
+        the colour: one of its rows that the crosshair leaves alone, which
+        no other picture has, then the whole of it; None where it does not show."""
+        picture = field_picture(hue, saturation)
+        width = FIELD[2]
+        row = 64 if abs(255 - saturation - 192) < 16 else 192
+        probe = picture[3 * (row * width + 1):3 * (row * width + width - 1)]
+        at = shot.data.find(probe)
+        while at >= 0 and at % 3:
+            at = shot.data.find(probe, at + 1)
+        if at < 0:
+            return None
+        y, x = divmod(at // 3, shot.width)
+        client = (x - 1 - FIELD[0], y - row - FIELD[1])
+        return client if cls.shows(shot, picture, FIELD, client) else None
+
     def assert_shows(self, hue, lightness, saturation):
-        """Waits until the swatch, the field and the bar show the colour."""
+        """Waits until the field, the bar and the swatch show the colour;
+        takes the client's place anew from the field, since mutter may place
+        a Wayland window late, on a commit of its after the first."""
         seen = []
 
         def shown():
             shot = self.session.screenshot()
+            client = self.find_field(shot, hue, saturation)
+            if client is None:
+                seen[:] = ["field"]
+                return False
+            self.client = client
             face = shot.pixel(*self.at(2, 2))
             swatch = shot.colors(*self.at(SWATCH[0] + 2, SWATCH[1] + 2), SWATCH[2] - 4, SWATCH[3] - 4)
-            bar = bar_picture(hue, lightness, saturation, face)
             seen[:] = [name for name, right in (
                 ("swatch", swatch == {bytes(hsl_to_rgb(hue, lightness, saturation))}),
-                ("field", self.shows(shot, field_picture(hue, saturation), FIELD, self.client)),
-                ("bar", self.shows(shot, bar, BAR, self.client))) if not right]
+                ("bar", self.shows(shot, bar_picture(hue, lightness, saturation, face), BAR, client))) if not right]
             return not seen
         self.session.poll(shown, lambda: f"for hue {hue}, lightness {lightness}, saturation {saturation}, "
                                          f"the picker's {' and '.join(seen)} show otherwise")
@@ -70,7 +93,11 @@ class GnomeTestCase(DesktopChecks, unittest.TestCase):
         self.addCleanup(self.m.close)
         self.m.start_screencast()
         self.app = self.m.start([PALETTE], env=dict(self.m.env, **env) if env else None)
-        self.m.poll(self.find_client, "the picker's start-up picture does not show", timeout=20)
+        self.client = self.m.poll(self.find_client, "the picker's start-up picture does not show", timeout=20)
+        # A press on the background below the bar, which acts on nothing:
+        # mutter may leave a new window unfocused, a Wayland one in the
+        # screen's corner until then.
+        self.m.click(*self.at(290, 300))
         if self.x11_window() is not None:
             # On X11 the picker centres itself anew once it knows its frame.
             window = self.m.poll(self.centred_x11_window, "the picker does not stand centred", timeout=20)
@@ -79,35 +106,20 @@ class GnomeTestCase(DesktopChecks, unittest.TestCase):
                                       "the picker's picture does not show where its window stands")
         else:
             self.client = self.m.poll(self.settled_client, "the picker's window does not stand still")
-        # A press on the background below the bar, which acts on nothing:
-        # mutter may leave a new window unfocused, and the pointer enters it
-        # once, so that presses later go to a window that has it already.
-        self.m.click(*self.at(290, 300))
+        # The pointer enters the window where it stands, once: presses later
+        # go to a window that has it already.
+        self.m.move(*self.at(290, 300))
         self.m.settle()
         return self.client
 
     def find_client(self):
-        """Where the client's top-left corner shows on the screen: found by
-        the middle row of the start-up field, which no other picture has."""
+        """Where the client's corner shows, by the start-up field."""
         if not self.app.alive():
             raise AssertionError(f"program ended early with code {self.app.process.returncode}")
-        shot = self.m.screenshot()
-        picture = field_picture(0, 0)
-        width = FIELD[2]
-        row = FIELD[3] // 2
-        probe = picture[3 * (row * width + 1):3 * (row * width + width - 1)]
-        at = shot.data.find(probe)
-        while at >= 0 and at % 3:
-            at = shot.data.find(probe, at + 1)
-        if at < 0:
-            return None
-        y, x = divmod(at // 3, shot.width)
-        client = (x - 1 - FIELD[0], y - row - FIELD[1])
-        return client if self.shows(shot, picture, FIELD, client) else None
+        return self.find_field(self.m.screenshot(), 0, 0)
 
     def settled_client(self, still=0.5):
-        """Where the client shows once it has stood there for `still` seconds:
-        mutter may move a Wayland window once Qt has added its decoration."""
+        """Where the client shows once it has stood there for `still` seconds."""
         found, since = self.find_client(), time.monotonic()
         while found and time.monotonic() - since < still:
             time.sleep(0.05)
