@@ -28,11 +28,6 @@ wl_display* WaylandDisplay()
 #endif
 }
 
-void BeforeApplication()
-{
-    PreferXWaylandOnGnome();
-}
-
 std::unique_ptr<Platform> Enter()
 {
     return std::make_unique<WaylandPlatform>();
@@ -51,6 +46,6 @@ bool WaylandPlatform::DisplayLost(const QString& message) const
     return (m_display && wl_display_get_error(m_display) != 0) || Platform::DisplayLost(message);
 }
 
-extern const PlatformRoom WaylandRoom{"wayland", BeforeApplication, Enter};
+extern const PlatformRoom WaylandRoom{"wayland", PreferXWaylandOnGnome, Enter};
 
 } // namespace palette
