@@ -141,10 +141,14 @@ class KWinSession:
         def ready():
             if self.compositor.poll() is not None:
                 raise RuntimeError(f"kwin_wayland ended with code {self.compositor.returncode}: {self.log()[-2000:]}")
-            return (os.path.exists(os.path.join(self.runtime, socket_name)) and self.has_name(KWIN)
-                    and self._has_screenshots())
+            return os.path.exists(os.path.join(self.runtime, socket_name)) and self.has_name(KWIN)
         self.poll(ready, "kwin_wayland did not start", timeout=30, interval=0.05)
         self.env["WAYLAND_DISPLAY"] = socket_name
+        # KWin 6 drawing without a GPU offers none.
+        try:
+            self.screenshots = self.poll(self._has_screenshots, "", timeout=5)
+        except AssertionError:
+            self.screenshots = False
 
     def end_compositor(self, signal_number=signal.SIGKILL):
         """Takes the display away from every client: a killed compositor by

@@ -33,6 +33,7 @@ from gi.repository import Gio, GLib, Gst  # noqa: E402
 from xsession import TIMEOUT, Screenshot, XSession  # noqa: E402
 
 MUTTER = "org.gnome.Mutter"
+X11_SOCKETS = "/tmp/.X11-unix"
 # evdev codes, which the remote desktop interface takes.
 BUTTON_LEFT = 0x110
 # mutter hands the pointer to the window under it some time after a move; a
@@ -151,6 +152,11 @@ class MutterSession:
                 "--wayland-display", socket_name]
         if not self.x11:
             args.append("--no-x11")
+        else:
+            # XWayland's sockets go here; a booted system makes the folder,
+            # a bare root (a chroot) may lack it.
+            os.makedirs(X11_SOCKETS, exist_ok=True)
+            os.chmod(X11_SOCKETS, 0o1777)
         # mutter starts XWayland with -core: a lost compositor would leave its
         # core dump, megabytes of it, in the working folder.
         with self._log("mutter") as log:

@@ -21,19 +21,23 @@ FAKE_INPUT = os.environ.get("PALETTE_FAKE_INPUT_BIN", "")
 class KdeTestCase(DesktopChecks, unittest.TestCase):
     maxDiff = None
 
-    def open(self):
-        """A fresh KWin with the picker started in it; waits for the start-up picture."""
+    def open(self, pictures=True):
+        """A fresh KWin with the picker started in it; waits for the window
+        and, with `pictures`, for the start-up picture."""
         self.k = self.session = KWinSession()
         self.k.__enter__()
         self.addCleanup(self.k.close)
+        if pictures and not self.k.screenshots:
+            self.skipTest("KWin takes no screenshots here (KWin 6 drawing without a GPU)")
         # Before the program, so that the seat has a pointer and a keyboard when it starts.
         self.k.start_input(FAKE_INPUT)
         self.app = self.k.start([PALETTE])
         self.window = self.k.wait_for_window(APP_ID, self.app)
         self.client = (self.window.client_x, self.window.client_y)
-        self.assert_shows(0, 127, 0)
-        # As on GNOME: the pointer enters the window once, below the bar.
-        self.k.move(*self.at(290, 300))
+        if pictures:
+            self.assert_shows(0, 127, 0)
+            # As on GNOME: the pointer enters the window once, below the bar.
+            self.k.move(*self.at(290, 300))
         return self.window
 
 
@@ -64,7 +68,7 @@ class KdeCompositorLossTest(KdeTestCase):
     def test_compositor_ends(self):
         for name, signal_number in (("killed", signal.SIGKILL), ("ended", signal.SIGTERM)):
             with self.subTest(compositor=name):
-                self.open()
+                self.open(pictures=False)
                 self.k.end_compositor(signal_number)
                 self.assert_closes_cleanly()
 
