@@ -100,7 +100,8 @@ class GnomeTestCase(DesktopChecks, unittest.TestCase):
         self.m.click(*self.at(290, 300))
         if self.x11_window() is not None:
             # On X11 the picker centres itself anew once it knows its frame.
-            window = self.m.poll(self.centred_x11_window, "the picker does not stand centred", timeout=20)
+            window = self.m.poll(self.centred_x11_window,
+                                 lambda: f"the picker does not stand centred: {vars(self.x11_window())}", timeout=20)
             placed = (window.client_x, window.client_y)
             self.client = self.m.poll(lambda: self.find_client() == placed and placed,
                                       "the picker's picture does not show where its window stands")
