@@ -3,7 +3,8 @@ with one virtual monitor, XWayland beside it unless asked without, in a
 D-Bus session of its own, as a GNOME desktop starts programs
 (XDG_CURRENT_DESKTOP=GNOME, a Wayland session). Screenshots come through
 mutter's screen cast (a PipeWire stream read with GStreamer), input through
-its remote desktop interface; both need the session's PipeWire.
+its remote desktop interface; both need the session's PipeWire. xsettingsd
+tells X11 programs the desktop's settings, as GNOME's settings daemon does.
 
     with MutterSession() as m:
         app = m.start([binary])
@@ -33,6 +34,10 @@ from gi.repository import Gio, GLib, Gst  # noqa: E402
 from xsession import TIMEOUT, Screenshot, XSession  # noqa: E402
 
 MUTTER = "org.gnome.Mutter"
+WM_PREFERENCES = "org/gnome/desktop/wm/preferences"
+# GNOME's defaults.
+DEFAULT_BUTTONS = "appmenu:close"
+DEFAULT_FONT = "Cantarell 11"
 X11_SOCKETS = "/tmp/.X11-unix"
 # evdev codes, which the remote desktop interface takes.
 BUTTON_LEFT = 0x110
@@ -59,20 +64,32 @@ class MutterSession:
         self.env.update(XDG_RUNTIME_DIR=self.runtime, HOME=self.tmp, XDG_CONFIG_HOME=config,
                         XDG_CURRENT_DESKTOP="GNOME", XDG_SESSION_TYPE="wayland",
                         GSETTINGS_BACKEND="keyfile")
-        self._write_settings(settings or {})
+        self.settings = settings or {}
+        self._write_settings()
         if "ASAN_OPTIONS" in self.env:
             # As in wsession: whole stacks through Qt's Wayland libraries.
             self.env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
 
-    def _write_settings(self, settings):
+    def _write_settings(self):
         """GSettings for the compositor and the programs, in GLib's key file
-        format, values in GVariant text."""
+        format, values in GVariant text; and what GNOME's settings daemon
+        makes of them for X11 programs."""
         folder = os.path.join(self.env["XDG_CONFIG_HOME"], "glib-2.0", "settings")
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, "keyfile.new"), "w", encoding="utf-8") as f:
-            for group, keys in settings.items():
+            for group, keys in self.settings.items():
                 f.write(f"[{group}]\n" + "".join(f"{k}={v}\n" for k, v in keys.items()))
         os.replace(os.path.join(folder, "keyfile.new"), os.path.join(folder, "keyfile"))
+        layout = self.settings.get(WM_PREFERENCES, {}).get("button-layout", f"'{DEFAULT_BUTTONS}'").strip("'")
+        with open(os.path.join(self.tmp, "xsettingsd.conf"), "w", encoding="utf-8") as f:
+            f.write(f'Gtk/DecorationLayout "{layout}"\nGtk/FontName "{DEFAULT_FONT}"\nXft/DPI {96 * 1024}\n')
+
+    def change_settings(self, settings):
+        """New settings, for the compositor and the programs already running."""
+        self.settings = settings
+        self._write_settings()
+        if self.x11:
+            self.settings_daemon.send_signal(signal.SIGHUP)
 
     # -- lifetime -----------------------------------------------------------
 
@@ -176,6 +193,13 @@ class MutterSession:
         if self.x11:
             self.env["DISPLAY"] = re.search(r"Using public X11 display (:\d+)", self.log("mutter")).group(1)
             (self.env["XAUTHORITY"],) = glob.glob(os.path.join(self.runtime, ".mutter-Xwaylandauth.*"))
+            self._start_settings_daemon()
+
+    def _start_settings_daemon(self):
+        with self._log("xsettingsd") as log:
+            self.settings_daemon = self._spawn(["xsettingsd", "-c", os.path.join(self.tmp, "xsettingsd.conf")],
+                                               stderr=log)
+        self.poll(lambda: "Took ownership" in self.log("xsettingsd"), "xsettingsd did not start")
 
     def end_compositor(self, signal_number=signal.SIGKILL):
         """Takes the display away from every client: a killed compositor by

@@ -14,14 +14,14 @@ import time
 import unittest
 
 from hsl_oracle import hsl_to_rgb
-from msession import MutterSession
+from msession import WM_PREFERENCES, MutterSession
 from test_picker import BAR, FIELD, SWATCH, bar_picture, field_picture
-from test_window import PALETTE, TITLE
+from test_window import PALETTE
 from xsession import XSession
 
 ROOMS = os.environ.get("PALETTE_ROOMS", "")
 # Every button GNOME can put on a title bar.
-ALL_BUTTONS = {"org/gnome/desktop/wm/preferences": {"button-layout": "'appmenu:minimize,maximize,close'"}}
+ALL_BUTTONS = {WM_PREFERENCES: {"button-layout": "'appmenu:minimize,maximize,close'"}}
 
 
 class DesktopChecks:
@@ -85,13 +85,16 @@ class DesktopChecks:
 class GnomeTestCase(DesktopChecks, unittest.TestCase):
     maxDiff = None
 
-    def open(self, env=None, x11=True, settings=None):
+    def open(self, env=None, x11=True, before=None):
         """A fresh mutter, its screen cast running, and the picker started in
-        it with `env` added; waits for the start-up picture."""
-        self.m = self.session = MutterSession(x11=x11, settings=settings)
+        it with `env` added, after `before`, given the session; waits for the
+        start-up picture."""
+        self.m = self.session = MutterSession(x11=x11)
         self.m.__enter__()
         self.addCleanup(self.m.close)
         self.m.start_screencast()
+        if before:
+            before(self.m)
         self.app = self.m.start([PALETTE], env=dict(self.m.env, **env) if env else None)
         self.client = self.m.poll(self.find_client, "the picker's start-up picture does not show", timeout=20)
         # A press on the background below the bar, which acts on nothing:
@@ -132,10 +135,18 @@ class GnomeTestCase(DesktopChecks, unittest.TestCase):
         window = self.x11_window()
         return window if XSession.centred(self.m, window) else None
 
-    def x11_window(self):
-        """The picker's X11 window as XWayland and mutter see it; None where it has none."""
-        windows = XSession.find_windows(self.m, TITLE)
-        return XSession.window(self.m, windows[0]) if windows else None
+    def x11_window(self, *search):
+        """The X11 window of the picker, or the one xdotool finds with
+        `search` (options, then a pattern), as XWayland and mutter see it;
+        None where there is none. mutter 44 and later frame a window in one
+        of their own, with the same title."""
+        search = search or ("--pid", str(self.app.pid), "--name", ".")
+        found = self.m.run(["xdotool", "search", "--all", "--onlyvisible", *search], check=False).split()
+        return XSession.window(self.m, int(found[0])) if found else None
+
+    def title_bar(self, window):
+        """The pixels of the title bar mutter draws over an X11 window."""
+        return self.m.screenshot().region(window.outer_x, window.outer_y, window.outer_width, window.frame_top)
 
 
 XWAYLAND_FIRST = unittest.skipUnless("window_wayland" in ROOMS,
@@ -158,14 +169,22 @@ class GnomeWindowTest(GnomeTestCase):
 
     @XWAYLAND_FIRST
     def test_title_bar_offers_close_alone_and_maximising_changes_nothing(self):
-        self.open(settings=ALL_BUTTONS)
+        # Beside a window that can be resized and maximised, which shows when the desktop's settings change.
+        self.open(before=lambda m: m.start(["xmessage", "-geometry", "300x100+0+0", "resizable"]))
         window = self.x11_window()
-        # mutter draws a button only for what the window allows.
+        # mutter allows what the window's hints allow.
         actions = self.m.run(["xprop", "-id", str(window.wid), "_NET_WM_ALLOWED_ACTIONS"])
         allowed = {a.strip() for a in actions.split("=", 1)[1].split(",")}
         self.assertIn("_NET_WM_ACTION_CLOSE", allowed)
         self.assertFalse({"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_MINIMIZE",
                           "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_FULLSCREEN"} & allowed, allowed)
+        # A button layout that names every button adds none to the picker's title bar.
+        resizable = self.m.poll(lambda: self.x11_window("--class", "^Xmessage$"), "the resizable window does not show")
+        title_bar, resizable_bar = self.title_bar(window), self.title_bar(resizable)
+        self.m.change_settings(ALL_BUTTONS)
+        self.m.poll(lambda: self.title_bar(resizable) != resizable_bar, "the new button layout does not show")
+        self.m.settle(0.5)
+        self.assertEqual(self.title_bar(window), title_bar, "the picker's title bar changed with the layout")
         before = vars(window)
         self.m.key("super+Up")
         # A pick after the key: once it shows, mutter has handled the key before it.
