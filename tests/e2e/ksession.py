@@ -81,9 +81,13 @@ class KWinSession:
         self.close()
 
     def close(self):
-        if self.bus:
-            self.bus.close_sync(None)
-            self.bus = None
+        # The processes end whatever the bus says: it may have gone first.
+        try:
+            if self.bus:
+                self.bus.close_sync(None)
+        except GLib.Error:
+            pass
+        self.bus = None
         for process in reversed(self.processes):
             if process in self.groups:
                 try:

@@ -107,10 +107,14 @@ class MutterSession:
         self.close()
 
     def close(self):
-        self.stop_screencast()
-        if self.bus:
-            self.bus.close_sync(None)
-            self.bus = None
+        # The processes end whatever the bus says: it may have gone first.
+        try:
+            self.stop_screencast()
+            if self.bus:
+                self.bus.close_sync(None)
+        except GLib.Error:
+            pass
+        self.bus = None
         for process in reversed(self.processes):
             if process in self.groups:
                 try:
