@@ -18,7 +18,7 @@ PlatformSession::PlatformSession()
 {
     const QString platform = QGuiApplication::platformName();
     for (const PlatformRoom* room : PlatformRooms()) {
-        if (platform.startsWith(QLatin1String(room->platformName))) {
+        if (room->platformName && room->enter && platform.startsWith(QLatin1String(room->platformName))) {
             m_room = room->enter();
             break;
         }

@@ -1,6 +1,7 @@
 #include "wayland_platform.h"
 
 #include "platform_room.h"
+#include "xwayland_on_gnome.h"
 
 #include <QGuiApplication>
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
@@ -50,6 +51,6 @@ bool WaylandPlatform::OneShowPerPass() const
     return true;
 }
 
-extern const PlatformRoom WaylandRoom{"wayland", nullptr, Enter};
+extern const PlatformRoom WaylandRoom{"wayland", PreferXWaylandOnGnome, Enter};
 
 } // namespace palette
