@@ -45,6 +45,14 @@ BUTTON_LEFT = 0x110
 # press that comes sooner goes where the pointer was.
 ENTRY_PAUSE = 0.1
 KEYS = {"alt": 56, "super": 125, "F4": 62, "Up": 103}
+# What mutter says when it refuses to minimise a window that does not allow it.
+MINIMISE_REFUSED = "cannot be minimized"
+
+
+def mutter_release():
+    """mutter's major release number: 43 for 43.8."""
+    out = subprocess.run(["mutter", "--version"], capture_output=True, text=True, check=True).stdout
+    return int(re.search(r"mutter (\d+)", out).group(1))
 
 
 class MutterSession:

@@ -14,7 +14,7 @@ import time
 import unittest
 
 from hsl_oracle import hsl_to_rgb
-from msession import WM_PREFERENCES, MutterSession
+from msession import MINIMISE_REFUSED, WM_PREFERENCES, MutterSession, mutter_release
 from test_picker import BAR, FIELD, SWATCH, bar_picture, field_picture
 from test_window import PALETTE
 from xsession import XSession
@@ -22,6 +22,8 @@ from xsession import XSession
 ROOMS = os.environ.get("PALETTE_ROOMS", "")
 # Every button GNOME can put on a title bar.
 ALL_BUTTONS = {WM_PREFERENCES: {"button-layout": "'appmenu:minimize,maximize,close'"}}
+# From this release on mutter draws an X11 window's title bar with GTK 4.
+GTK4_TITLE_BARS = 44
 
 
 class DesktopChecks:
@@ -169,6 +171,10 @@ class GnomeWindowTest(GnomeTestCase):
 
     @XWAYLAND_FIRST
     def test_title_bar_offers_close_alone_and_maximising_changes_nothing(self):
+        """mutter 44 and later draw an X11 title bar with GTK 4, which shows
+        a minimise button wherever the desktop's layout names one: no hint a
+        window sets hides it. There the picker's bar gains that one button,
+        and mutter refuses what it offers."""
         # Beside a window that can be resized and maximised, which shows when the desktop's settings change.
         self.open(before=lambda m: m.start(["xmessage", "-geometry", "300x100+0+0", "resizable"]))
         window = self.x11_window()
@@ -178,13 +184,16 @@ class GnomeWindowTest(GnomeTestCase):
         self.assertIn("_NET_WM_ACTION_CLOSE", allowed)
         self.assertFalse({"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_MINIMIZE",
                           "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_FULLSCREEN"} & allowed, allowed)
-        # A button layout that names every button adds none to the picker's title bar.
+        # A button layout that names every button.
         resizable = self.m.poll(lambda: self.x11_window("--class", "^Xmessage$"), "the resizable window does not show")
         title_bar, resizable_bar = self.title_bar(window), self.title_bar(resizable)
         self.m.change_settings(ALL_BUTTONS)
         self.m.poll(lambda: self.title_bar(resizable) != resizable_bar, "the new button layout does not show")
         self.m.settle(0.5)
-        self.assertEqual(self.title_bar(window), title_bar, "the picker's title bar changed with the layout")
+        if mutter_release() < GTK4_TITLE_BARS:
+            self.assertEqual(self.title_bar(window), title_bar, "the picker's title bar changed with the layout")
+        else:
+            self.assert_minimise_refused(window, title_bar)
         before = vars(window)
         self.m.key("super+Up")
         # A pick after the key: once it shows, mutter has handled the key before it.
@@ -197,6 +206,19 @@ class GnomeWindowTest(GnomeTestCase):
         self.m.click(window.outer_x + window.outer_width - window.frame_top // 2,
                      window.outer_y + window.frame_top // 2)
         self.assert_closes_cleanly()
+
+    def assert_minimise_refused(self, window, before):
+        """The title bar differs from `before` in one button's width alone
+        (a maximise button beside it would double that), and a press on
+        that button leaves the window shown."""
+        after, width = self.title_bar(window), window.outer_width
+        changed = sorted({i // 3 % width for i in range(0, len(after), 3) if after[i:i + 3] != before[i:i + 3]})
+        self.assertTrue(changed, "no minimise button shows")
+        first, last = changed[0], changed[-1]
+        self.assertLess(last - first, window.frame_top, f"more than one button came: columns {first} to {last} changed")
+        self.m.click(window.outer_x + (first + last) // 2, window.outer_y + window.frame_top // 2)
+        self.m.poll(lambda: MINIMISE_REFUSED in self.m.log("mutter"), "mutter heard no minimise")
+        self.assertIn("Normal", self.m.run(["xprop", "-id", str(window.wid), "WM_STATE"]))
 
     def test_a_platform_the_user_names_wins(self):
         self.open(env={"QT_QPA_PLATFORM": "wayland"})
