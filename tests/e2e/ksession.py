@@ -1,9 +1,12 @@
 """KDE Plasma's compositor for end-to-end tests: kwin_wayland on a virtual
 framebuffer, with no X server, in a D-Bus session of its own, as Plasma
 starts programs (XDG_CURRENT_DESKTOP=KDE, a Wayland session). Screenshots
-come through KWin's ScreenShot2 interface, input through its fake-input
-protocol (the fake-input client), window facts and a close through KWin
-scripts; permission checks are off, as a test needs.
+come through KWin's ScreenShot2 interface; where KWin offers none (KWin 6
+drawing without a GPU), KWin runs instead as a window of a headless mutter
+(msession) of the same size, whose screen cast shows KWin's screen pixel for
+pixel. Input comes through KWin's fake-input protocol (the fake-input
+client), window facts and a close through KWin scripts; permission checks
+are off, as a test needs.
 
     with KWinSession() as k:
         app = k.start([binary])
@@ -12,6 +15,7 @@ scripts; permission checks are off, as a test needs.
 
 Positions are in the compositor's pixels (scale 1).
 """
+import glob
 import json
 import os
 import shutil
@@ -22,11 +26,14 @@ import threading
 
 from gi.repository import Gio, GLib
 
+from msession import MutterSession
 from xsession import TIMEOUT, Screenshot, XSession
 
 KWIN = "org.kde.KWin"
 # The packaged binary carries a file capability, which a container may refuse to run.
 KWIN_BINARY = "/usr/bin/kwin_wayland"
+# The host compositor's socket, as KWin in a window of mutter finds it.
+HOST_SOCKET = "wayland-host"
 # evdev codes.
 KEYS = {"alt": 56, "F4": 62}
 # QImage's formats that ScreenShot2 sends: 32 bits a pixel, blue first in memory.
@@ -47,12 +54,17 @@ class Window:
 
 
 class KWinSession:
-    def __init__(self, width=1280, height=1024):
-        self.width, self.height = width, height
+    # Whether KWin on a virtual framebuffer takes screenshots here; found once.
+    virtual_screenshots = None
+
+    def __init__(self, width=1280, height=1024, pictures=True):
+        """With `pictures`, screenshots are to be had, through mutter where KWin takes none."""
+        self.width, self.height, self.pictures = width, height, pictures
         self.processes = []
         self.groups = []
         self.bus = None
         self.input = None
+        self.host = None
         self.scripts = 0
         self.tmp = tempfile.mkdtemp(prefix="palette-kde-")
         self.runtime = os.path.join(self.tmp, "runtime")
@@ -71,7 +83,18 @@ class KWinSession:
     def __enter__(self):
         try:
             self._start_bus()
-            self._start_compositor()
+            if not self.pictures or KWinSession.virtual_screenshots is not False:
+                self._start_compositor()
+            if self.pictures and KWinSession.virtual_screenshots is None:
+                KWinSession.virtual_screenshots = self._has_screenshots()
+                if not KWinSession.virtual_screenshots:
+                    self.end_compositor()
+                    # Its socket and lock stay behind, which the next KWin would be taken for.
+                    for path in glob.glob(os.path.join(self.runtime, "wayland-palette*")):
+                        os.remove(path)
+            if self.pictures and not KWinSession.virtual_screenshots:
+                self._start_host()
+                self._start_compositor()
         except BaseException:
             self.close()
             raise
@@ -88,6 +111,9 @@ class KWinSession:
         except GLib.Error:
             pass
         self.bus = None
+        if self.input:
+            self.input.stdin.close()
+            self.input.stdout.close()
         for process in reversed(self.processes):
             if process in self.groups:
                 try:
@@ -102,6 +128,8 @@ class KWinSession:
                 pass
         self.processes = []
         self.groups = []
+        if self.host:
+            self.host.close()
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     def _spawn(self, args, env=None, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, group=False, **kwargs):
@@ -129,17 +157,29 @@ class KWinSession:
             address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
             None, None)
 
+    def _start_host(self):
+        """A headless mutter with its screen cast running, whose socket KWin
+        reaches as wayland-host in its own runtime folder."""
+        self.host = MutterSession(self.width, self.height, x11=False)
+        self.host.__enter__()
+        self.host.start_screencast()
+        os.symlink(os.path.join(self.host.runtime, self.host.env["WAYLAND_DISPLAY"]),
+                   os.path.join(self.runtime, HOST_SOCKET))
+
     def _start_compositor(self):
         socket_name = "wayland-palette"
         env = dict(self.env, KWIN_WAYLAND_NO_PERMISSION_CHECKS="1", KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1")
-        args = ["--virtual", "--width", str(self.width), "--height", str(self.height), "--socket", socket_name,
+        # In mutter, KWin's window fills the monitor: the cast shows KWin's screen where it stands.
+        backend = ["--wayland-display", HOST_SOCKET] if self.host else ["--virtual"]
+        args = [*backend, "--width", str(self.width), "--height", str(self.height), "--socket", socket_name,
                 "--no-lockscreen"]
         with open(os.path.join(self.tmp, "kwin.log"), "wb") as log:
             try:
                 self.compositor = self._spawn([KWIN_BINARY, *args], env=env, stdout=log, stderr=subprocess.STDOUT)
             except PermissionError:
                 plain = os.path.join(self.tmp, "kwin_wayland")
-                shutil.copy(KWIN_BINARY, plain)
+                if not os.path.exists(plain):
+                    shutil.copy(KWIN_BINARY, plain)
                 self.compositor = self._spawn([plain, *args], env=env, stdout=log, stderr=subprocess.STDOUT)
 
         def ready():
@@ -148,11 +188,6 @@ class KWinSession:
             return os.path.exists(os.path.join(self.runtime, socket_name)) and self.has_name(KWIN)
         self.poll(ready, "kwin_wayland did not start", timeout=30, interval=0.05)
         self.env["WAYLAND_DISPLAY"] = socket_name
-        # KWin 6 drawing without a GPU offers none.
-        try:
-            self.screenshots = self.poll(self._has_screenshots, "", timeout=5)
-        except AssertionError:
-            self.screenshots = False
 
     def end_compositor(self, signal_number=signal.SIGKILL):
         """Takes the display away from every client: a killed compositor by
@@ -186,12 +221,18 @@ class KWinSession:
         return has
 
     def _has_screenshots(self):
+        """Whether KWin offers ScreenShot2, given a few seconds to load it."""
+        def offered():
+            try:
+                self.call(KWIN, "/org/kde/KWin/ScreenShot2", "org.freedesktop.DBus.Properties", "Get",
+                          GLib.Variant("(ss)", ("org.kde.KWin.ScreenShot2", "Version")))
+            except GLib.Error:
+                return False
+            return True
         try:
-            self.call(KWIN, "/org/kde/KWin/ScreenShot2", "org.freedesktop.DBus.Properties", "Get",
-                      GLib.Variant("(ss)", ("org.kde.KWin.ScreenShot2", "Version")))
-        except GLib.Error:
+            return self.poll(offered, "", timeout=5)
+        except AssertionError:
             return False
-        return True
 
     # -- windows ------------------------------------------------------------
 
@@ -290,6 +331,8 @@ class KWinSession:
 
     def screenshot(self):
         """The whole screen, without the pointer."""
+        if self.host:
+            return self.host.screenshot()
         read_end, write_end = os.pipe()
         chunks = []
         reader = threading.Thread(target=lambda: chunks.extend(iter(lambda: os.read(read_end, 1 << 20), b"")))

@@ -1,7 +1,8 @@
-"""The picker on KDE Plasma's compositor, KWin, on a virtual framebuffer
-(ksession), started as Plasma starts programs: natively on Wayland, with
-KWin's own title bar. The start-up picture, a pick, closing through the
-compositor, KWin's maximise, and the compositor going away.
+"""The picker on KDE Plasma's compositor, KWin (ksession: on a virtual
+framebuffer, or in a window of a headless mutter where KWin takes no
+screenshots itself), started as Plasma starts programs: natively on
+Wayland, with KWin's own title bar. The start-up picture, a pick, closing
+through the compositor, KWin's maximise, and the compositor going away.
 
 Besides PALETTE_BIN, CTest sets PALETTE_FAKE_INPUT_BIN (KWin's pointer and keys).
 """
@@ -24,11 +25,9 @@ class KdeTestCase(DesktopChecks, unittest.TestCase):
     def open(self, pictures=True):
         """A fresh KWin with the picker started in it; waits for the window
         and, with `pictures`, for the start-up picture."""
-        self.k = self.session = KWinSession()
+        self.k = self.session = KWinSession(pictures=pictures)
         self.k.__enter__()
         self.addCleanup(self.k.close)
-        if pictures and not self.k.screenshots:
-            self.skipTest("KWin takes no screenshots here (KWin 6 drawing without a GPU)")
         # Before the program, so that the seat has a pointer and a keyboard when it starts.
         self.k.start_input(FAKE_INPUT)
         self.app = self.k.start([PALETTE])
@@ -36,6 +35,8 @@ class KdeTestCase(DesktopChecks, unittest.TestCase):
         self.client = (self.window.client_x, self.window.client_y)
         if pictures:
             self.assert_shows(0, 127, 0)
+            self.assertEqual(self.client, (self.window.client_x, self.window.client_y),
+                             "the picture shows elsewhere than KWin has the window")
             # As on GNOME: the pointer enters the window once, below the bar.
             self.k.move(*self.at(290, 300))
         return self.window
