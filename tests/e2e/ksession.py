@@ -185,7 +185,8 @@ class KWinSession:
         def ready():
             if self.compositor.poll() is not None:
                 raise RuntimeError(f"kwin_wayland ended with code {self.compositor.returncode}: {self.log()[-2000:]}")
-            return os.path.exists(os.path.join(self.runtime, socket_name)) and self.has_name(KWIN)
+            return (os.path.exists(os.path.join(self.runtime, socket_name)) and self.has_name(KWIN)
+                    and self._has_scripting())
         self.poll(ready, "kwin_wayland did not start", timeout=30, interval=0.05)
         self.env["WAYLAND_DISPLAY"] = socket_name
 
@@ -219,6 +220,15 @@ class KWinSession:
         (has,) = self.call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
                            GLib.Variant("(s)", (name,)), "(b)")
         return has
+
+    def _has_scripting(self):
+        """Whether KWin's scripting interface is there yet: KWin takes its
+        bus name before it has every object in place."""
+        try:
+            (xml,) = self.call(KWIN, "/Scripting", "org.freedesktop.DBus.Introspectable", "Introspect", None, "(s)")
+        except GLib.Error:
+            return False
+        return "org.kde.kwin.Scripting" in xml
 
     def _has_screenshots(self):
         """Whether KWin offers ScreenShot2, given a few seconds to load it."""
