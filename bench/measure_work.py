@@ -219,13 +219,25 @@ def qcolordialog(build):
     return Program("QColorDialog", [f"{build}/bench/qcolordialog_peer"], locate)
 
 
+# The colour plane's place in GTK's chooser, by zenity's major release (3: GTK 3,
+# 4: GTK 4) and platform, with Debian's default theme and fonts.
+GTK_PLANES = {(3, "X11"): (92, 58), (3, "Wayland"): (92, 104), (4, "Wayland"): (72, 102)}
+
+
+def zenity_release():
+    return int(subprocess.run(["zenity", "--version"], capture_output=True, text=True).stdout.split(".")[0])
+
+
 def gtk():
+    release = zenity_release()
+
     def locate(desktop, process):
         x, y = desktop.window_corner("^Select a color$", process)
-        # The colour plane's place in the chooser's editor with this machine's theme and fonts.
-        dx, dy = (92, 58) if isinstance(desktop, X11Desktop) else (92, 104)
+        if (release, desktop.name) not in GTK_PLANES:
+            raise RuntimeError(f"where zenity {release}'s colour plane lies on {desktop.name} is not known")
+        dx, dy = GTK_PLANES[release, desktop.name]
         return x + dx, y + dy, 299, 299
-    return Program("GTK chooser", ["zenity", "--color-selection", "--title=Select a color"], locate)
+    return Program(f"GTK {release} chooser", ["zenity", "--color-selection", "--title=Select a color"], locate)
 
 
 def chosen_programs(names, builds):
