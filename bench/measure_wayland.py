@@ -39,7 +39,8 @@ STEP_PAUSE = 0.05
 # Steps from a point to the next: a few pixels, both ways at once.
 STEP = (7, 3)
 
-STAMP = r"^\[\s*(\d+\.\d+)\]\s+"
+# libwayland 1.23 (Debian 13) names the event queue after the time.
+STAMP = r"^\[\s*(\d+\.\d+)\]\s+(?:\{[^}]*\}\s+)?"
 
 
 def path(field, count):
