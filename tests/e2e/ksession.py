@@ -26,8 +26,8 @@ import threading
 
 from gi.repository import Gio, GLib
 
-from msession import MutterSession
-from xsession import TIMEOUT, Screenshot, XSession
+from msession import MutterSession, start_session_bus
+from xsession import TIMEOUT, Screenshot, XSession, end_processes
 
 KWIN = "org.kde.KWin"
 # The packaged binary carries a file capability, which a container may refuse to run.
@@ -114,18 +114,7 @@ class KWinSession:
         if self.input:
             self.input.stdin.close()
             self.input.stdout.close()
-        for process in reversed(self.processes):
-            if process in self.groups:
-                try:
-                    os.killpg(process.pid, signal.SIGKILL)
-                except ProcessLookupError:
-                    pass
-            if process.poll() is None:
-                process.kill()
-            try:
-                process.wait(timeout=TIMEOUT)
-            except subprocess.TimeoutExpired:
-                pass
+        end_processes(self.processes, self.groups)
         self.processes = []
         self.groups = []
         if self.host:
@@ -146,16 +135,7 @@ class KWinSession:
             return f.read()
 
     def _start_bus(self):
-        daemon = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address"], stdout=subprocess.PIPE,
-                             group=True)
-        address = daemon.stdout.readline().decode().strip()
-        daemon.stdout.close()
-        if not address:
-            raise RuntimeError("dbus-daemon did not start")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
-        self.bus = Gio.DBusConnection.new_for_address_sync(
-            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
-            None, None)
+        self.bus = start_session_bus(self._spawn, self.env)
 
     def _start_host(self):
         """A headless mutter with its screen cast running, whose socket KWin
@@ -198,13 +178,8 @@ class KWinSession:
 
     # -- programs -----------------------------------------------------------
 
-    def run(self, args, check=True, env=None, timeout=TIMEOUT):
-        result = subprocess.run(args, env=env or self.env, capture_output=True, text=True, timeout=timeout,
-                                stdin=subprocess.DEVNULL)
-        if check and result.returncode != 0:
-            raise RuntimeError(f"{args[0]} failed: {result.stderr.strip()}")
-        return result.stdout
-
+    # The same as on X: programs run and started with the session's environment.
+    run = XSession.run
     start = XSession.start
     poll = staticmethod(XSession.poll)
 

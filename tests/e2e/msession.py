@@ -31,7 +31,7 @@ import gi
 gi.require_version("Gst", "1.0")
 from gi.repository import Gio, GLib, Gst  # noqa: E402
 
-from xsession import TIMEOUT, Screenshot, XSession  # noqa: E402
+from xsession import TIMEOUT, Screenshot, XSession, end_processes  # noqa: E402
 
 MUTTER = "org.gnome.Mutter"
 WM_PREFERENCES = "org/gnome/desktop/wm/preferences"
@@ -53,6 +53,20 @@ def mutter_release():
     """mutter's major release number: 43 for 43.8."""
     out = subprocess.run(["mutter", "--version"], capture_output=True, text=True, check=True).stdout
     return int(re.search(r"mutter (\d+)", out).group(1))
+
+
+def start_session_bus(spawn, env):
+    """A session bus started through `spawn` in its own process group (what
+    it starts on demand ends with it), named in `env`; a connection to it."""
+    daemon = spawn(["dbus-daemon", "--session", "--nofork", "--print-address"], stdout=subprocess.PIPE, group=True)
+    address = daemon.stdout.readline().decode().strip()
+    daemon.stdout.close()
+    if not address:
+        raise RuntimeError("dbus-daemon did not start")
+    env["DBUS_SESSION_BUS_ADDRESS"] = address
+    return Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
 
 
 class MutterSession:
@@ -123,18 +137,7 @@ class MutterSession:
         except GLib.Error:
             pass
         self.bus = None
-        for process in reversed(self.processes):
-            if process in self.groups:
-                try:
-                    os.killpg(process.pid, signal.SIGKILL)
-                except ProcessLookupError:
-                    pass
-            if process.poll() is None:
-                process.kill()
-            try:
-                process.wait(timeout=TIMEOUT)
-            except subprocess.TimeoutExpired:
-                pass
+        end_processes(self.processes, self.groups)
         self.processes = []
         self.groups = []
         shutil.rmtree(self.tmp, ignore_errors=True)
@@ -156,17 +159,7 @@ class MutterSession:
             return f.read()
 
     def _start_bus(self):
-        # Its own process group: what it starts on demand ends with it.
-        daemon = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address"], stdout=subprocess.PIPE,
-                             group=True)
-        address = daemon.stdout.readline().decode().strip()
-        daemon.stdout.close()
-        if not address:
-            raise RuntimeError("dbus-daemon did not start")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
-        self.bus = Gio.DBusConnection.new_for_address_sync(
-            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
-            None, None)
+        self.bus = start_session_bus(self._spawn, self.env)
 
     def _start_pipewire(self):
         with self._log("pipewire") as log:
@@ -223,13 +216,8 @@ class MutterSession:
 
     # -- programs -----------------------------------------------------------
 
-    def run(self, args, check=True, env=None, timeout=TIMEOUT):
-        result = subprocess.run(args, env=env or self.env, capture_output=True, text=True, timeout=timeout,
-                                stdin=subprocess.DEVNULL)
-        if check and result.returncode != 0:
-            raise RuntimeError(f"{args[0]} failed: {result.stderr.strip()}")
-        return result.stdout
-
+    # The same as on X: programs run and started with the session's environment.
+    run = XSession.run
     start = XSession.start
     poll = staticmethod(XSession.poll)
 

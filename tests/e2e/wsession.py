@@ -24,7 +24,7 @@ import signal
 import subprocess
 import tempfile
 
-from xsession import TIMEOUT, Screenshot, XSession
+from xsession import TIMEOUT, Screenshot, XSession, end_processes
 
 COMPOSITOR_USER = "nobody"
 ENTRY_PAUSE_MS = 100
@@ -79,13 +79,7 @@ class WaylandSession:
         self.close()
 
     def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.kill()
-            try:
-                process.wait(timeout=TIMEOUT)
-            except subprocess.TimeoutExpired:
-                pass
+        end_processes(self.processes)
         self.processes = []
         shutil.rmtree(self.tmp, ignore_errors=True)
 

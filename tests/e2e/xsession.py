@@ -21,6 +21,23 @@ import time
 TIMEOUT = 10.0
 
 
+def end_processes(processes, groups=()):
+    """Kills what a session started, the last first; a process in `groups`
+    with everything in its process group."""
+    for process in reversed(processes):
+        if process in groups:
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        if process.poll() is None:
+            process.kill()
+        try:
+            process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            pass
+
+
 class Screenshot:
     """The root window's pixels, read as raw RGB."""
 
@@ -126,18 +143,7 @@ class XSession:
         self.close()
 
     def close(self):
-        for process in reversed(self.processes):
-            if process in self.groups:
-                try:
-                    os.killpg(process.pid, signal.SIGKILL)
-                except ProcessLookupError:
-                    pass
-            if process.poll() is None:
-                process.kill()
-            try:
-                process.wait(timeout=TIMEOUT)
-            except subprocess.TimeoutExpired:
-                pass
+        end_processes(self.processes, self.groups)
         self.processes = []
         self.groups = []
         shutil.rmtree(self.tmp, ignore_errors=True)
@@ -239,7 +245,8 @@ class XSession:
     # -- programs -----------------------------------------------------------
 
     def run(self, args, check=True, env=None, timeout=TIMEOUT):
-        result = subprocess.run(args, env=env or self.env, capture_output=True, text=True, timeout=timeout)
+        result = subprocess.run(args, env=env or self.env, capture_output=True, text=True, timeout=timeout,
+                                stdin=subprocess.DEVNULL)
         if check and result.returncode != 0:
             raise RuntimeError(f"{args[0]} failed: {result.stderr.strip()}")
         return result.stdout
